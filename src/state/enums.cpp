@@ -30,16 +30,6 @@ constexpr Names<4> instructionNames{"holdShort", "lineUp", "takeoff", "cross"};
 constexpr Names<allAirports.size()> airportWords{"jamaica",   "ontario",   "rockymt",    "newyork",
                                                  "vancouver", "castlegar", "losangeles", "boston"};
 
-template <class Enum, std::size_t count>
-std::optional<Enum> named(const std::array<Enum, count>& members, std::string_view name) {
-    for (const Enum member : members) {
-        if (nameOf(member) == name) {
-            return member;
-        }
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::string_view nameOf(Airport airport) {
@@ -71,15 +61,15 @@ std::string_view nameOf(Instruction instruction) {
 }
 
 std::optional<Airport> parseAirport(std::string_view name) {
-    return named(allAirports, name);
+    return memberNamed(allAirports, name);
 }
 
 std::optional<GameMode> parseGameMode(std::string_view name) {
-    return named(allGameModes, name);
+    return memberNamed(allGameModes, name);
 }
 
 std::optional<AircraftType> parseAircraftType(std::string_view name) {
-    return named(allAircraftTypes, name);
+    return memberNamed(allAircraftTypes, name);
 }
 
 std::string_view airportWord(Airport airport) {

@@ -152,6 +152,16 @@ std::string_view nameOf(EmergencyType type);
 std::string_view nameOf(Instruction instruction);
 
 /// The member with exactly this name, if there is one.
+template <class Enum, std::size_t count>
+std::optional<Enum> memberNamed(const std::array<Enum, count>& members, std::string_view name) {
+    for (const Enum member : members) {
+        if (nameOf(member) == name) {
+            return member;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Airport> parseAirport(std::string_view name);
 std::optional<GameMode> parseGameMode(std::string_view name);
 std::optional<AircraftType> parseAircraftType(std::string_view name);
