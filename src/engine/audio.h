@@ -1,0 +1,93 @@
+/// Clips, the sources that play them, and the mixer behind both.
+///
+/// A source knows by itself what it is playing and for how long, so the game behaves the same on a silent
+/// mixer. Sound runs in real time: a pause of the game clock does not stop it.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/facility.h"
+#include "engine/math.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+struct AudioClip {
+    /// The resource name, such as "voices1/roger".
+    std::string name;
+    /// In seconds.
+    float length = 0;
+    /// The Ogg Vorbis file; only a mixer that plays it need decode it.
+    std::string encoded;
+};
+
+using Clip = std::shared_ptr<const AudioClip>;
+
+/// How one playing clip sounds at this moment.
+struct VoiceState {
+    float gain = 1;
+    float pitch = 1;
+    bool loop = false;
+    /// Comes from `position` and fades with distance; else it is simply heard.
+    bool spatial = false;
+    Vec3 position{0};
+};
+
+/// This base is silent.
+class Mixer {
+public:
+    using Voice = std::uint32_t;
+
+    virtual ~Mixer() = default;
+
+    virtual Voice play(const Clip& /*clip*/, const VoiceState& /*state*/) { return 0; }
+    virtual void adjust(Voice /*voice*/, const VoiceState& /*state*/) {}
+    virtual void stop(Voice /*voice*/) {}
+    virtual void setListener(Vec3 /*position*/, Quat /*rotation*/) {}
+};
+
+/// One sound channel of an object, which may have several. It falls silent while its object is hidden.
+class AudioSource : public Component {
+public:
+    Clip clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool spatial = false;
+    /// Plays `clip` whenever its object becomes shown, as an engine does.
+    bool playWhenShown = false;
+
+    /// Plays `clip` from its beginning; without one, nothing.
+    void play();
+    /// Plays a clip once, over whatever else is playing, at `volume` times `volumeScale`.
+    void playOneShot(const Clip& oneShot, float volumeScale = 1);
+    /// Stops the one-shots too.
+    void stop();
+    /// Whether `clip` is playing.
+    bool playing() const;
+};
+
+class Audio : public Facility<Audio> {
+public:
+    explicit Audio(Mixer& mixer) : mixer_(mixer) {}
+
+    /// The packaged "<name>.ogg", read once and shared. Null, and logged, if it is missing or damaged.
+    Clip clip(std::string_view name);
+
+    /// Brings the mixer up to date with the sources, and puts the listener at the main camera.
+    void step();
+
+private:
+    Mixer& mixer_;
+};
+
+inline Audio& audio() {
+    return Audio::instance();
+}
+
+} // namespace zv

@@ -1,0 +1,67 @@
+/// Triangles and how they are shaded. Meshes are immutable once shared, and the renderer keeps its copy of
+/// one for as long as anybody holds it.
+#pragma once
+
+#include "engine/colour.h"
+#include "engine/math.h"
+#include "engine/picture.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace zv {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Rgba8 colour;
+    /// (0, 0) is the top-left corner of the material's texture, which repeats.
+    Vec2 uv{0};
+    /// 0 is matt; toward 1 the surface takes the sun's glint and mirrors the sky, like paint and then glass.
+    float gloss = 0;
+};
+
+/// A triangle's front is the side toward which cross(b - a, c - a) points.
+struct Mesh {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    /// A sphere around all the vertices.
+    Vec3 centre{0};
+    float radius = 0;
+};
+
+using SharedMesh = std::shared_ptr<const Mesh>;
+
+/// Works out the bounds and freezes the mesh.
+SharedMesh share(Mesh mesh);
+
+enum class Surface {
+    /// Lit by the sun and the sky.
+    solid,
+    /// The same, mottled by world position at several scales, for grass, rock, concrete and asphalt.
+    ground,
+    /// Ripples and mirrors the sky; the vertex colour is that of the water itself.
+    water,
+    /// Its own colour whatever the light, for lamps and lightning.
+    unlit,
+    /// Darkens the ground beneath it by the sun's shadow strength, once however many shadows overlap.
+    shadow,
+};
+
+enum class Blend { opaque, alpha, additive };
+
+/// The colour drawn is the vertex's times the tint times the texture.
+struct Material {
+    Surface surface = Surface::solid;
+    Blend blend = Blend::opaque;
+    Colour tint{};
+    Sprite texture{};
+    /// Above 0, the mesh is one of the flat layers of the ground (water, grass, pavement, markings). Those
+    /// cover one another in rising order, and later triangles earlier ones, so nothing flickers however close
+    /// they lie. Shadows fall on them all, and whatever stands in front still hides them.
+    int flatLayer = 0;
+    bool twoSided = false;
+};
+
+} // namespace zv

@@ -1,0 +1,18 @@
+/// Rain that falls around a camera.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/graphics/camera.h"
+#include "engine/roster.h"
+
+namespace zv {
+
+class Rain : public Component, public Roster<Rain> {
+public:
+    /// 0 is dry and 1 a downpour.
+    float intensity = 0;
+    /// While this camera is not live, the rain falls around the main one.
+    Ref<Camera> follow;
+};
+
+} // namespace zv
