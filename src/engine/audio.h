@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@ struct VoiceState {
 /// This base is silent.
 class Mixer {
 public:
+    /// 0 is a voice that nobody hears. One that has played to its end may still be adjusted or stopped.
     using Voice = std::uint32_t;
 
     virtual ~Mixer() = default;
@@ -49,9 +51,11 @@ public:
     virtual void adjust(Voice /*voice*/, const VoiceState& /*state*/) {}
     virtual void stop(Voice /*voice*/) {}
     virtual void setListener(Vec3 /*position*/, Quat /*rotation*/) {}
+    /// Once a step, after all the calls above.
+    virtual void update() {}
 };
 
-/// One sound channel of an object, which may have several. It falls silent while its object is hidden.
+/// One sound channel of an object, which may have several. Hiding the object stops all that it plays.
 class AudioSource : public Component {
 public:
     Clip clip;
@@ -59,7 +63,7 @@ public:
     float pitch = 1;
     bool loop = false;
     bool spatial = false;
-    /// Plays `clip` whenever its object becomes shown, as an engine does.
+    /// Keeps `clip` playing for as long as its object is shown, as an engine does.
     bool playWhenShown = false;
 
     /// Plays `clip` from its beginning; without one, nothing.
@@ -69,12 +73,20 @@ public:
     /// Stops the one-shots too.
     void stop();
     /// Whether `clip` is playing.
-    bool playing() const;
+    bool playing() const { return playing_; }
+
+private:
+    friend class Audio;
+
+    void update() override;
+
+    bool playing_ = false;
 };
 
 class Audio : public Facility<Audio> {
 public:
     explicit Audio(Mixer& mixer) : mixer_(mixer) {}
+    ~Audio();
 
     /// The packaged "<name>.ogg", read once and shared. Null, and logged, if it is missing or damaged.
     Clip clip(std::string_view name);
@@ -83,7 +95,28 @@ public:
     void step();
 
 private:
+    friend class AudioSource;
+
+    struct Playback {
+        Ref<AudioSource> source;
+        Clip clip;
+        bool oneShot = false;
+        float volumeScale = 1;
+        /// In seconds of the clip.
+        float played = 0;
+        bool stopped = false;
+        /// Given in the step's own turn, once the source's settings are final.
+        std::optional<Mixer::Voice> voice{};
+    };
+
+    void stop(const AudioSource& source, bool oneShotsToo);
+    /// False once it is over.
+    bool advance(Playback& playback);
+    static VoiceState stateOf(const Playback& playback);
+
     Mixer& mixer_;
+    std::map<std::string, Clip, std::less<>> clips_;
+    std::vector<Playback> playbacks_;
 };
 
 inline Audio& audio() {
