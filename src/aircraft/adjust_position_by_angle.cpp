@@ -1,7 +1,7 @@
 #include "aircraft/adjust_position_by_angle.h"
 
 #include "aircraft/aircraft_types.h"
-#include "aircraft/compass.h"
+#include "engine/math.h"
 
 #include <cmath>
 
@@ -12,11 +12,11 @@ constexpr float gateStopShare = 0.9f;
 constexpr float approachExtension = 1500;
 
 float backX(float xPos, float heading, float distance, float share = 1) {
-    return xPos - std::cos((heading - 90) * compass::radiansPerDegree) * distance * share;
+    return xPos - std::cos((heading - 90) * degToRad) * distance * share;
 }
 
 float backZ(float zPos, float heading, float distance, float share = 1) {
-    return zPos + std::sin((heading - 90) * compass::radiansPerDegree) * distance * share;
+    return zPos + std::sin((heading - 90) * degToRad) * distance * share;
 }
 
 } // namespace

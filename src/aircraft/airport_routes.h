@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/maths.h"
+#include "engine/math.h"
 
 #include <array>
 #include <functional>

@@ -7,7 +7,6 @@ namespace zv::compass {
 
 /// Not quite 180 / pi. Every route is tuned to this figure, so it is not to be made more exact.
 inline constexpr float degreesPerRadian = 57.3f;
-inline constexpr float radiansPerDegree = 0.017453292f;
 
 /// The bearing of an offset on the ground, from -180 to 180.
 inline float bearing(float dx, float dz) {
