@@ -1,6 +1,7 @@
 #include "routes/airfield/airfield_file.h"
 
 #include "engine/resources.h"
+#include "routes/airfield/marker_check.h"
 #include "routes/airfield/places.h"
 #include "routes/airfield/route_markers.h"
 #include "routes/airfield/taxiway_curves.h"
@@ -82,6 +83,8 @@ public:
             readBuilding(building);
         readFixtures(file);
         readRouteMarkers(file, places_, field_);
+        if (const auto routes = file.find("routes"))
+            matchMarkersToRoutes(*routes, field_);
         return std::move(field_);
     }
 
