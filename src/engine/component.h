@@ -74,6 +74,7 @@ private:
     friend class Object;
     friend class Scheduler;
 
+    using Tracked::expire;
     using TimerCall = std::function<void(Component&)>;
 
     template <class Self>

@@ -53,7 +53,6 @@ private:
 
     StoreBackend& backend_;
     StoreEntries entries_;
-    bool unsaved_ = false;
 };
 
 inline Store& store() {

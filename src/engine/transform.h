@@ -61,18 +61,29 @@ private:
         Vec3 scale{1};
     };
 
-    const Placement& world() const;
+    const Placement& world() const {
+        if (parent_) {
+            parent_->world();
+            if (parentRevision_ != parent_->revision_)
+                followParent();
+        }
+        return world_;
+    }
+
+    void followParent() const;
+    /// Brings the world placement up to date for a change to part of it, and gives the parent's.
+    const Placement& beginChange();
     bool parentIsUnturned() const;
     void attachTo(const Transform* parent, bool keepWorldPlacement);
 
     Placement local_;
     const Transform* parent_ = nullptr;
 
-    // The world placement is worked out on demand, so moving an object costs nothing for its children.
+    // A child notices its parent's new revision when it is next asked, so moving an object costs nothing for
+    // its children.
     mutable Placement world_;
     mutable std::uint32_t revision_ = 0;
     mutable std::uint32_t parentRevision_ = 0;
-    mutable bool worldIsStale_ = false;
 
     mutable Vec3 localEuler_{0};
     mutable bool eulerIsStale_ = false;

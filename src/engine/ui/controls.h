@@ -29,6 +29,9 @@ public:
         float least = 0;
         float most = 1;
         bool wholeNumbers = false;
+
+        /// A slider of two values flips at a tap.
+        bool isSwitch() const { return wholeNumbers && most - least == 1; }
     };
 
     Slider(Range limits, float initial) : range(limits), value_(initial) {}

@@ -1,0 +1,7 @@
+#include "scenes/scenes.h"
+
+namespace zv {
+
+void addGameScenes() {}
+
+} // namespace zv
