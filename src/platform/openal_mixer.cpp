@@ -22,7 +22,9 @@ using namespace std::chrono_literals;
 /// distance: a take-off carries to the tower, while the circuit is a murmur.
 constexpr float nearDistance = 200;
 /// Keeps the pilots intelligible from the seat beside an engine.
-constexpr float spatialGain = 0.55f;
+constexpr float spatialGain = 0.42f;
+/// Makes up for the level that panning takes from a mono clip in the middle, which stereo clips keep.
+constexpr float centredMonoGain = 1.6f;
 /// How much distance dulls a sound; 1 would take a unit for a metre of still air.
 constexpr float airAbsorption = 0.2f;
 constexpr float highestGain = 4;
@@ -76,6 +78,7 @@ public:
 
     bool ready() const { return !decoding_.valid() || decoding_.wait_for(0s) != std::future_status::timeout; }
     float length() const { return clip_->length; }
+    bool mono() const { return mono_; }
 
     /// Waits until it is ready. 0 for a damaged clip.
     ALuint id() {
@@ -90,14 +93,16 @@ private:
             log::warning("the sound {} is damaged", clip_->name);
             return;
         }
+        mono_ = pcm->channels == 1;
         alGenBuffers(1, &id_);
-        alBufferData(id_, pcm->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm->samples.data(),
+        alBufferData(id_, mono_ ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm->samples.data(),
                      static_cast<ALsizei>(pcm->samples.size() * sizeof(std::int16_t)), pcm->sampleRate);
     }
 
     Clip clip_;
     std::future<std::optional<Pcm>> decoding_;
     ALuint id_ = 0;
+    bool mono_ = false;
 };
 
 /// One playing of a clip. If OpenAL has no source left for it, it is over at once.
@@ -115,9 +120,10 @@ public:
     Source& operator=(const Source&) = delete;
     ~Source() { alDeleteSources(1, &id_); }
 
-    void set(const VoiceState& state) const {
+    void set(const VoiceState& state) {
+        state_ = state;
         const Vec3 place = state.spatial ? mirrored(state.position) : Vec3{0};
-        alSourcef(id_, AL_GAIN, std::max(state.gain, 0.0f) * (state.spatial ? spatialGain : 1));
+        alSourcef(id_, AL_GAIN, std::max(state.gain, 0.0f) * (state.spatial ? spatialGain : centredGain_));
         alSourcef(id_, AL_PITCH, std::max(state.pitch, lowestPitch));
         alSourcei(id_, AL_LOOPING, state.loop);
         alSourcei(id_, AL_SOURCE_RELATIVE, !state.spatial);
@@ -146,15 +152,19 @@ public:
     }
 
 private:
-    void start(Buffer& buffer) const {
+    void start(Buffer& buffer) {
         alSourcei(id_, AL_BUFFER, static_cast<ALint>(buffer.id()));
         alSourcef(id_, AL_SEC_OFFSET, startShare_ * buffer.length());
+        centredGain_ = buffer.mono() ? centredMonoGain : 1;
+        set(state_);
         alSourcePlay(id_);
     }
 
     ALuint id_ = 0;
     Buffer* waitingFor_;
     float startShare_;
+    VoiceState state_;
+    float centredGain_ = 1;
     std::optional<int> updatesLeft_;
 };
 
@@ -169,7 +179,7 @@ public:
         Buffer& buffer = buffers_.try_emplace(clip->name, clip).first->second;
         // Engines that ran the same loop in step would comb each other into a whistle.
         const float startShare = state.spatial && state.loop ? stagger_.range(0.0f, 0.9f) : 0;
-        const Source& source = sources_.try_emplace(++lastVoice_, buffer, startShare).first->second;
+        Source& source = sources_.try_emplace(++lastVoice_, buffer, startShare).first->second;
         source.set(state);
         if (!state.spatial)
             source.useFinestResampler();

@@ -75,7 +75,7 @@ def explosion():
         ring = sum(np.sin(2 * np.pi * lowest * mode * t) / mode for mode in (1, 1.59, 2.76, 3.93))
         wreckage += ring * strike(t, start, 0.001, 0.06) / (1 + start)
     mix = 1.3 * crack + 2 * thump + 1.3 * blast * noise.flutter(35, 0.25) + rumble + 0.14 * fire + 0.2 * wreckage
-    return with_peak(faded(np.tanh(outdoors(mix, 6, 2.5, 0.35) / 2.5), 0.001, 1.5), 0.6)
+    return with_peak(faded(np.tanh(outdoors(mix, 6, 2.5, 0.35) / 2.5), 0.001, 1.5), 0.5)
 
 
 def touchdown():

@@ -210,8 +210,8 @@ def main():
     write("sounds/shift-music", with_peak(looped(ShiftTune()), 0.22))
     # Each peak allows for the volume at which the game plays the clip.
     chimes = {
-        "success": (success(), 0.6),
-        "failure": (failure(), 0.5),
+        "success": (success(), 0.5),
+        "failure": (failure(), 0.4),
         "notification": (chime(170, "A4:.5 E5:3.5", VIBRAPHONE, MARIMBA, ELECTRIC_PIANO), 0.85),
         "achievement": (chime(130, "D5:.25 F#5:.25 A5:.25 D6:.5 A5:.25 F#6:2.5", CELESTA, HARP, GLOCKENSPIEL), 0.9),
         "tweet": (chime(240, "B5:.35 D6:.4 G6:3.25", MARIMBA, CELESTA), 0.7),
