@@ -3,11 +3,13 @@
 /// Particles move on the game clock, and only in an engine that draws. They use chance of their own.
 #pragma once
 
+#include "engine/chance.h"
 #include "engine/colour.h"
 #include "engine/component.h"
 #include "engine/graphics/mesh.h"
 #include "engine/roster.h"
 
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -51,6 +53,18 @@ struct Emitter {
     std::vector<Colour> colours{colours::white};
 };
 
+struct Particle {
+    Vec3 position{0};
+    Vec3 velocity{0};
+    float age = 0;
+    float lifetime = 1;
+    float size = 1;
+    /// From -1 to 1: sets it apart from its fellows in shape, lean and spin.
+    float quirk = 0;
+    /// Its index in the effect's `emitters`.
+    std::size_t emitter = 0;
+};
+
 /// Hiding its object clears it.
 class ParticleEffect : public Component, public Roster<ParticleEffect> {
 public:
@@ -63,7 +77,26 @@ public:
     void play();
     /// Emits no more; the particles in the air live out their lives.
     void stop();
+    /// Whether it is emitting, or has run its course and may still have particles in the air.
     bool playing() const;
+
+    /// Moves on by one step. `Graphics` calls it.
+    void advance(float seconds, Random& random);
+    const std::vector<Particle>& particles() const { return particles_; }
+
+private:
+    void move(float seconds);
+    void emit(float seconds, Random& random);
+    Particle born(std::size_t emitter, Vec3 ownVelocity, Random& random) const;
+
+    std::vector<Particle> particles_;
+    /// On the game clock; nothing while it is stopped.
+    std::optional<double> playedAt_;
+    bool burstDue_ = false;
+    /// Where the object was a step ago, if it was shown then.
+    std::optional<Vec3> lastPosition_;
+    /// The part of a particle that each emitter has left over.
+    std::vector<float> owed_;
 };
 
 } // namespace zv

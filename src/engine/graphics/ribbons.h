@@ -7,8 +7,11 @@
 #include "engine/roster.h"
 
 #include <array>
+#include <deque>
 
 namespace zv {
+
+class BillboardBrush;
 
 /// A level strip left behind by a moving object, as a wake is.
 class Trail : public Component, public Roster<Trail> {
@@ -19,6 +22,21 @@ public:
     float endWidth = 1;
     Colour startColour{};
     Colour endColour{1, 1, 1, 0};
+
+    /// Moves on by one step. `Graphics` calls it.
+    void advance();
+    void paint(BillboardBrush& brush) const;
+
+private:
+    struct Point {
+        Vec3 position;
+        double laidAt;
+        /// Along the trail, from where it began.
+        float travelled;
+    };
+
+    /// Oldest first. The last one keeps up with the object.
+    std::deque<Point> points_;
 };
 
 /// A straight line that faces the camera.
@@ -28,6 +46,8 @@ public:
     float startWidth = 1;
     float endWidth = 1;
     Colour colour{};
+
+    void paint(BillboardBrush& brush) const;
 };
 
 } // namespace zv

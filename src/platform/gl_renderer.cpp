@@ -1,0 +1,81 @@
+#include "platform/gl_renderer.h"
+
+#include <array>
+
+namespace zv {
+namespace {
+
+/// Every OpenGL ES 3.0 device has this many.
+constexpr int samplesPerPixel = 4;
+
+/// Samples can only be resolved into a buffer of their own format.
+GLenum windowFormat() {
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+void clearToBlack() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+GlRenderer::GlRenderer(const std::string& assetsFolder, Output output)
+    : output_(output),
+      colourFormat_(output == Output::window ? windowFormat() : GL_RGBA8), device_{
+                                                                               gl::Programs{assetsFolder}} {
+    glDisable(GL_DITHER);
+}
+
+void GlRenderer::draw(const Frame& frame, const Overlay& overlay) {
+    device_.counts = {};
+    device_.uploads.sweep();
+    if (std::exchange(size_, frame.windowSize) != frame.windowSize) {
+        smooth_.reset();
+        if (output_ == Output::memory)
+            memory_.emplace(size_, colourFormat_, 0);
+    }
+
+    if (frame.views.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer());
+        clearToBlack();
+    } else {
+        drawViews(frame);
+    }
+    overlay_.draw(overlay, frame.screenArea);
+}
+
+void GlRenderer::drawViews(const Frame& frame) {
+    if (!smooth_)
+        smooth_.emplace(size_, colourFormat_, samplesPerPixel);
+    glBindFramebuffer(GL_FRAMEBUFFER, smooth_->framebuffer());
+    if (Int2{frame.views.front().area.size} != size_)
+        clearToBlack();
+    device_.uploads.bind(frame.noise, gl::noiseUnit, gl::Sampling::data);
+    for (const View& view : frame.views)
+        views_.draw(view, frame.seconds);
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer());
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Spares a phone from writing the samples out to memory.
+    constexpr std::array<GLenum, 2> spent{GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, spent.size(), spent.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer());
+}
+
+Picture GlRenderer::readBack() const {
+    Picture picture{size_};
+    glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer());
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+
+    // OpenGL gives the bottom row first.
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{size_.x} * 4;
+    const auto row = [&](int y) { return picture.bytes.begin() + y * rowBytes; };
+    for (int y = 0; y < size_.y / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(size_.y - 1 - y));
+    return picture;
+}
+
+} // namespace zv
