@@ -40,6 +40,8 @@ public:
 
 private:
     void start() override;
+    template <class Order>
+    void instruct(Order order);
 
     Ref<Main> main_;
 };

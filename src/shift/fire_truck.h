@@ -28,6 +28,8 @@ public:
     FireTruckState fireTruckState = FireTruckState::standbye;
 
     void respondToFire() override;
+    /// Leaves at once if it is on its way to this aircraft, or beside it.
+    void standDown(const Aircraft& gone);
 
 private:
     void start() override;
@@ -37,6 +39,7 @@ private:
     Routine Attend();
     Routine Spray();
     void retreatFromFire();
+    Routine Leave();
 
     /// Where the aircraft was when it called.
     Vec3 aircraftOrigPos_{0};

@@ -17,8 +17,8 @@ struct FleetEntry {
 /// Each pool slot draws one of these rows, with equal odds.
 std::span<const FleetEntry> fleetOf(Airport airport);
 
-enum class DebrisClass { debris747, debris767, debris757, debris320, debrisDH8, debris_floater };
+enum class DebrisSize { debris747, debris767, debris757, debris320, debrisDH8, debris_floater };
 
-DebrisClass debrisOf(AircraftType type);
+DebrisSize debrisOf(AircraftType type);
 
 } // namespace zv

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "aircraft/airport_script.h"
-#include "aircraft/route_point.h"
 #include "engine/object.h"
 #include "shift/fleet.h"
+#include "shift/traffic_check.h"
 
 #include <array>
 #include <functional>
@@ -29,20 +29,17 @@ public:
     /// The size of the pool. Fire fighters come after it, and are never spawned.
     static constexpr int numPlanes = 30;
 
-    /// Aircraft that meet at this speed or less give way; faster ones collide.
-    float conflictSpeed = 40;
-    float verticalConflictDistance = 25;
-
     // Templates.
     /// By the names in `fleet.h`. A clone has an `Aircraft`.
-    std::function<Prefab(const FleetEntry&)> aircraftTemplate;
+    std::function<Prefab(std::string_view)> aircraftTemplate;
     Prefab acLabel;
     Prefab explosion;
     /// Each child of a clone has a `RigidBody`.
-    std::function<Prefab(DebrisClass)> debrisTemplate;
+    std::function<Prefab(DebrisSize)> debrisTemplate;
 
     // The tower and the views.
     Ref<Object> towerCab;
+    Ref<Object> radar; ///< The tower's antenna, if it has one.
     Ref<Object> radarOverlayDisplays;
 
     // The head-up display.
@@ -75,11 +72,6 @@ public:
     // pool.cpp
     /// Appends an aircraft and its tag, both inactive, to the shift's lists.
     Aircraft& addAircraft(const FleetEntry& entry);
-
-    // parked_departures.cpp
-    void createGatedPlanes(int gate, int apron);
-
-    // spawning.cpp
     /// Brings in an arrival now. Null if the whole pool is in play.
     Aircraft* spawnArrival();
 
@@ -136,7 +128,93 @@ public:
     Ref<Text> trafficRateHeaderText;
 
 private:
+    /// What is left of one crashed aircraft.
+    struct Wreck {
+        Ref<Object> explosion;
+        Ref<Object> debris;
+    };
+
+    // set_up.cpp
     void start() override;
+    void findSceneObjects();
+    void layOutDisplay();
+    void setUpSound();
+    void limitTrafficRate();
+    void setWindSocks();
+    void setTowerHeight();
+
+    // pool.cpp
+    void buildPool();
+    Aircraft* freeSlot() const;
+    void instantiateAnAircraft();
+    float nextSpawnInterval() const;
+
+    // parked_departures.cpp
+    void setUpGates();
+    void createGatedPlanes(int gate);
+
+    // periodic_checks.cpp
+    void UpdateTest();
+    void showTrafficRate();
+    void checkNumPlanesWaiting();
+    void oncePerMinute();
+    void checkFire();
+    void fireIsOut();
+
+    // scoring.cpp
+    void countMovement(MovementType type, int value);
+    void takeActionForGameMode();
+    void runTimeTrial();
+
+    // crashes.cpp
+    void createCrash(const Collision& collision);
+    void wreck(Aircraft& ac, Wreck& remains);
+    void explode(const Aircraft& ac, Wreck& remains);
+    void deactivateExplosions();
+    void lookTowards(Vec3 place);
+    Routine AimTowerCamera(float newRot);
+
+    // shift_end.cpp
+    void showGameOver(std::string title, std::string feedback);
+    Routine Fade();
+    Routine CountReplayFrames();
+
+    // views.cpp
+    void enableOnly(Camera& view);
+    void leavePilotView();
+    void turnRadarsToView();
+    void restoreTags();
+    void applyTowerCab();
+
+    // controls.cpp
+    void openWindow(Object& window);
+    void closeWindow(Object& window);
+    bool maySubmit() const;
+
+    Ref<Main> main_;
+    Ref<SoundPlayer> sounds_;
+    Ref<Object> aircraftParent_;
+    std::array<Ref<Object>, 2> radarPanels_;
+    std::array<Ref<Object>, 2> radarCameras_;
+    Ref<Slider> sanitySlider_;
+    Ref<Text> trafficRateValueText_;
+    Ref<Text> scoreText_;
+    Ref<Text> landingsText_;
+    Ref<Text> takeoffsText_;
+    Ref<Text> mishapsText_;
+    Ref<Text> timeElapsedText_;
+
+    TrafficCheck trafficCheck_;
+    float aircraftInstantiateCounter_ = 0;
+    float currentRandomInstantiateNumber_ = 1;
+    std::size_t remindersGiven_ = 0;
+    std::string fireCompletionText_;
+
+    std::array<Wreck, 2> wrecks_;
+    bool toggleReplayExplosionAndDebrisObjects_ = false;
+    /// A collision that ends the shift has happened, though the end may be some seconds off.
+    bool fatalCrash_ = false;
+    Outcome outcome_ = Outcome::running;
 };
 
 } // namespace zv

@@ -2,15 +2,16 @@
 /// instruction panel that fits the selected aircraft's phase, turns keys into instructions, and holds the
 /// flags that the interface's components share.
 ///
-/// It finds the thirteen panels by name before its first step, so they must exist by then.
+/// Its short delays are counted in steps, not on the game clock, so that panels work during a pause.
 #pragma once
 
 #include "aircraft/dispatcher.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "shift/instruction_panels.h"
 #include "state/enums.h"
 
-#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace zv {
@@ -54,11 +55,24 @@ public:
     void openAircraftPanel(Aircraft& aircraft, std::optional<Vec2> point = {});
     void closeAircraftPanel() override;
     void refreshPanel(Aircraft& aircraftToRefresh) override;
+    /// Closes the open panel, and opens that aircraft's again in the same place after `delay` seconds.
+    void reopenPanel(float delay);
+
+    const InstructionPanels& panels() const { return panels_; }
 
 private:
     void awake() override;
     void start() override;
     void update() override;
+    void followOpenAircraft();
+    void handleKeys();
+    void finishClosing();
+
+    InstructionPanels panels_;
+    FlightPhase phaseOfOpenPanel_ = FlightPhase::disabled;
+    /// The step from which another panel may open.
+    std::uint64_t closedFromStep_ = 0;
+    Ref<Aircraft> aircraftWithPanelToBeRefreshed_;
 };
 
 } // namespace zv

@@ -4,6 +4,8 @@
 #include "engine/component.h"
 #include "engine/screen.h"
 
+#include <cstdint>
+
 namespace zv {
 
 class Aircraft;
@@ -14,23 +16,33 @@ class clickScript : public Component {
 public:
     /// The last pick.
     Ref<Object> activePlane;
-    /// A radar target has just opened a panel, which the release of that same tap must not close.
-    bool recentlyOpenedRemotely = false;
 
     /// While the cab is off, a tap here selects the aircraft that has waited longest for taxi. Screen pixels.
     static Area hotZone();
     /// That aircraft, or null.
     Aircraft* longestWaiting() const;
 
-    /// `aircraftNumber` is a pool index.
-    void radarSetsActivePlane(int aircraftNumber);
-    void openAircraftPanel();
+    /// Opens the panel of the aircraft with this pool index, for a tap on its radar target.
+    void pickFromRadar(int aircraftNumber);
 
 private:
+    struct Candidate {
+        Aircraft* aircraft = nullptr;
+        float pixelsAway = 0;
+        float distanceFromCamera = 0;
+    };
+
     void start() override;
     void update() override;
+    void onRelease(Vec2 point);
+    void onRightClick(Vec2 point);
+    void select(Aircraft& aircraft, Vec2 point);
+    Candidate nearestTo(Vec2 point) const;
 
     Ref<Main> main_;
+    Vec2 mouseDownPoint_{0};
+    /// Before this step a release belongs to the tap on a radar target, and must not close its panel.
+    std::uint64_t radarTapOverAtStep_ = 0;
 };
 
 /// On each target of the radar and ground-radar panels, which binds its click, press and release to these.

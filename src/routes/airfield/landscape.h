@@ -120,7 +120,7 @@ struct Climate {
     float cloudCover = 0;
 };
 
-struct Wildfire {
+struct FireGround {
     static constexpr int flameCount = 40;
 
     Vec3 centre{};
@@ -142,7 +142,7 @@ struct Landscape {
     std::vector<Road> roads;
     std::vector<Landmark> landmarks;
     std::vector<Bridge> bridges;
-    std::optional<Wildfire> fire;
+    std::optional<FireGround> fire;
     Climate climate;
     Airspace airspace;
 

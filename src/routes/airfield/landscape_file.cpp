@@ -285,9 +285,9 @@ private:
         const auto onGround = [this](Vec2 point) { return atHeight(point, made_.groundHeight(point)); };
         const Vec2 start = place(value["from"]);
         const Vec2 town = place(value["toward"]);
-        Wildfire fire{.centre = onGround(start), .flames = {}};
-        for (int i = 0; i < Wildfire::flameCount; ++i) {
-            const float grown = static_cast<float>(i) / Wildfire::flameCount;
+        FireGround fire{.centre = onGround(start), .flames = {}};
+        for (int i = 0; i < FireGround::flameCount; ++i) {
+            const float grown = static_cast<float>(i) / FireGround::flameCount;
             const Vec2 out = headingVector(goldenAngle * static_cast<float>(i)) * positive(value["radius"]);
             fire.flames.push_back(onGround(glm::mix(start, town, grown * grown) + out * std::sqrt(grown)));
         }

@@ -1,0 +1,105 @@
+#include "shift/fire_truck.h"
+
+#include "aircraft/aircraft.h"
+#include "aircraft/airport_script.h"
+#include "aircraft/compass.h"
+#include "engine/chance.h"
+#include "engine/clock.h"
+#include "engine/graphics/particles.h"
+#include "engine/log.h"
+#include "engine/object.h"
+
+namespace zv {
+namespace {
+
+constexpr float startingDistance = 800;
+constexpr float rideHeight = 3.76f;
+constexpr float respondSpeed = 40;
+constexpr float retreatSpeed = 30;
+constexpr float sprayingDistance = 200;
+constexpr float attendingDistance = 100;
+
+} // namespace
+
+void FireTruck::start() {
+    light_left->setActive(false);
+    light_right->setActive(true);
+    every(1, 0.25f, &FireTruck::toggleLights);
+}
+
+void FireTruck::toggleLights() {
+    light_right->setActive(light_left->active());
+    light_left->setActive(!light_left->active());
+}
+
+void FireTruck::respondToFire() {
+    stopRoutines();
+    spray->stop();
+    aircraftOrigPos_ = aircraft->transform().position();
+    const float ahead = startingDistance * static_cast<float>(directionOfAttack);
+    transform().setPosition(aircraftOrigPos_ +
+                            atHeight(headingVector(aircraft->heading) * ahead, rideHeight));
+    fireTruckState = FireTruckState::respond;
+}
+
+void FireTruck::update() {
+    const auto toScene = [this] { return onMap(aircraftOrigPos_ - transform().position()); };
+    const auto bearing = [toScene] { return compass::bearing(toScene().x, toScene().y); };
+    if (fireTruckState == FireTruckState::respond) {
+        drive(bearing(), respondSpeed);
+        if (glm::length(toScene()) < (sprayRequired ? sprayingDistance : attendingDistance))
+            run(Attend());
+    } else if (fireTruckState == FireTruckState::retreat) {
+        drive(bearing() + 180, retreatSpeed);
+    }
+}
+
+void FireTruck::drive(float yaw, float speed) {
+    transform().setEulerAngles({0, yaw, 0});
+    transform().translateLocal(axisZ * speed * gameClock().deltaTime());
+}
+
+Routine FireTruck::Attend() {
+    fireTruckState = FireTruckState::attend;
+    if (sprayRequired)
+        run(Spray());
+    co_await seconds(10);
+    aircraft->stopCabinFire();
+    aircraft->stopEngineFire();
+    co_await seconds(10);
+    aircraft->stopSmoke();
+    co_await seconds(10);
+    log::debug("retreatFromFire");
+    retreatFromFire();
+    aircraft->emergencyOver();
+}
+
+Routine FireTruck::Spray() {
+    co_await seconds(chance().range(0.0f, 3.5f));
+    spray->play();
+    co_await seconds(20);
+    spray->stop();
+}
+
+void FireTruck::standDown(const Aircraft& gone) {
+    const bool busy = fireTruckState == FireTruckState::respond || fireTruckState == FireTruckState::attend;
+    if (!busy || aircraft != &gone)
+        return;
+    stopRoutines();
+    spray->stop();
+    retreatFromFire();
+}
+
+void FireTruck::retreatFromFire() {
+    aircraft->airportScript->hidePassengers();
+    run(Leave());
+}
+
+Routine FireTruck::Leave() {
+    fireTruckState = FireTruckState::retreat;
+    co_await seconds(30);
+    transform().setHeight(hiddenHeight);
+    fireTruckState = FireTruckState::standbye;
+}
+
+} // namespace zv
