@@ -16,6 +16,7 @@ constexpr float secondsBetweenPosts = 120;
 constexpr float secondsShown = 10;
 constexpr float secondsUntilSound = 1;
 constexpr float slideSpeed = 185;
+constexpr float gapBeforeHandle = 8;
 /// Passengers put up with this many waiting aircraft.
 constexpr int patience = 4;
 
@@ -35,10 +36,6 @@ constexpr Passenger passengers[]{
 
 constexpr std::string_view timeTexts[]{"Just now", "30 seconds ago", "1 minute ago", "A moment ago",
                                        "5 seconds ago"};
-
-Sprite portrait(std::string_view name) {
-    return resources().sprite(std::string("portraits/").append(name));
-}
 
 std::string handleOf(std::string_view name) {
     std::string handle = "@";
@@ -95,16 +92,20 @@ CommentType ZorTweet::nextCommentType() {
 
 void ZorTweet::choosePerson() {
     const Passenger& passenger = chance().pick(passengers);
-    face->sprite = portrait(passenger.portrait);
-    tweetName->text = passenger.name;
-    handle->text = handleOf(passenger.name);
+    showAuthor(passenger.portrait, passenger.name, handleOf(passenger.name));
     time->text = chance().pick(timeTexts);
 }
 
 void ZorTweet::chooseNewsEntity() {
-    face->sprite = portrait("news");
-    tweetName->text = "Local News";
-    handle->text = "@localNews";
+    showAuthor("news", "Local News", "@localNews");
+}
+
+void ZorTweet::showAuthor(std::string_view portrait, std::string_view name, std::string_view account) {
+    face->sprite = resources().sprite(std::string("portraits/").append(portrait));
+    tweetName->text = name;
+    handle->text = account;
+    const Vec2 pastTheName{tweetName->layout().extent.x + gapBeforeHandle, 0};
+    handle->rect().setAnchoredPosition(tweetName->rect().anchoredPosition() + pastTheName);
 }
 
 void ZorTweet::chooseComment(CommentType commentType) {

@@ -25,6 +25,7 @@ public:
     Ref<Object> towerCam;
     Ref<Image> face;
     Ref<Text> tweetName;
+    /// Moved to follow the name, whose anchor and left alignment it shares.
     Ref<Text> handle;
     Ref<Text> time;
     Ref<Text> comment;
@@ -42,6 +43,7 @@ private:
     CommentType nextCommentType();
     void choosePerson();
     void chooseNewsEntity();
+    void showAuthor(std::string_view portrait, std::string_view name, std::string_view account);
     void chooseComment(CommentType commentType);
     void showWindow();
     void hideWindow();

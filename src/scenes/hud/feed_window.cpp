@@ -34,14 +34,14 @@ Object& addCard(Object& window) {
 }
 
 void addPost(Object& card, ZorTweet& feed) {
-    constexpr float rowTop = -11;
+    constexpr float rowTop = -13;
     const Vec2 cell{110, 24};
     const TextStyle aside{.size = 14, .align = anchors::right};
 
     feed.face = addRect(card, "face", {anchors::left, {padding, 0}, Vec2{faceSize}}).add<Image>();
     feed.tweetName = theme::addLabel(card, "name", {anchors::topLeft, {textLeft, rowTop}, cell}, "",
                                      {.font = Font::bold, .size = 18, .align = anchors::left});
-    feed.handle = theme::addLabel(card, "handle", {anchors::topLeft, {textLeft + cell.x, rowTop}, cell}, "",
+    feed.handle = theme::addLabel(card, "handle", {anchors::topLeft, {textLeft, rowTop}, cell}, "",
                                   {.size = 15, .align = anchors::left}, theme::accent);
     feed.time = theme::addLabel(card, "time", {anchors::topRight, {-padding, rowTop}, cell}, "Just now",
                                 aside, theme::faintInk);
