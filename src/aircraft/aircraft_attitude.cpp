@@ -81,9 +81,12 @@ void Aircraft::adjustPitch(float dt) {
     } else if (noseDown) {
         setPitch(rollingPitch);
     } else if (std::abs(pitch - pitchAssigned) >= pitchTolerance) {
+        const float change = (pitch < pitchAssigned ? pitchRate : -pitchRate) * dt;
+        // On its wheels it starts from level in every step, and so never gets anywhere.
         if (phases::onWheels.contains(flightPhase))
-            setPitch(360);
-        body.rotateLocal(axisX, (pitch < pitchAssigned ? pitchRate : -pitchRate) * dt);
+            setPitch(360 + change);
+        else
+            body.rotateLocal(axisX, change);
     } else if (pitch != pitchAssigned) {
         setPitch(pitchAssigned);
     }

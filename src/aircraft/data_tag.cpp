@@ -3,6 +3,7 @@
 #include "aircraft/aircraft.h"
 #include "aircraft/aircraft_path.h"
 #include "aircraft/flight_phases.h"
+#include "engine/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,28 @@ constexpr float leastCosineInView = 0.499999f;
 constexpr float unitsPerTenthOfMile = 285;
 /// Downwind, the tag counts to the next point and allows two miles for the rest.
 constexpr int tenthsBeyondNextPoint = 20;
+
+/// The main camera as it was when the step's first tag asked. All tags share it: finding the camera and
+/// working out its projection cost more than the rest of a tag.
+struct View {
+    Ref<Camera> camera;
+    std::uint64_t step = 0;
+    Vec3 eye{0};
+    Mat4 toClip{1};
+
+    static const View& current() {
+        static View view;
+        if (view.step != gameClock().step() || !view.camera) {
+            view.step = gameClock().step();
+            view.camera = Camera::findMain();
+            if (view.camera) {
+                view.eye = view.camera->transform().position();
+                view.toClip = view.camera->projectionMatrix() * view.camera->viewMatrix();
+            }
+        }
+        return view;
+    }
+};
 
 /// In pixels: long for a near aircraft or a narrow view, in which the aircraft looks large.
 float leaderLength(float depth, float fieldOfView) {
@@ -136,18 +159,19 @@ void DataTag::showBacking(bool shown) {
 }
 
 void DataTag::follow(Vec3 position, ArrowDirection side) {
-    const Camera* camera = Camera::findMain();
-    if (!camera)
+    const View& view = View::current();
+    if (!view.camera)
         return;
-    Vec3 place = camera->worldToScreen(position);
-    const float depth = std::exchange(place.z, panelDepth);
-    const bool inView = depth > leastCosineInView * glm::distance(position, camera->transform().position());
+    const Vec4 clip = view.toClip * Vec4{position, 1};
+    const float depth = clip.w;
+    const bool inView = depth > leastCosineInView * glm::distance(position, view.eye);
     if (canvas_->enabled() != inView)
         canvas_->setEnabled(inView);
     if (!inView)
         return;
 
-    const float length = leaderLength(depth, camera->fieldOfView);
+    Vec3 place{(Vec2{clip} / depth + 1.0f) / 2.0f * screen().size(), panelDepth};
+    const float length = leaderLength(depth, view.camera->fieldOfView);
     if (side == ArrowDirection::down)
         place.y += length;
     else
