@@ -321,6 +321,8 @@ private:
         });
     }
 
+    // Grouped by file, in the order of the public sections.
+
     void start() override;
     void initialise();
     void endFlight();

@@ -145,10 +145,8 @@ FlightPhase Aircraft::taxiInPhase() const {
 void Aircraft::returnForLanding() {
     const int runway = chance().range(1, airportScript->numArrivalRunways + 1);
     log::debug("returnForLanding randomRunway = {}", runway);
-    if (isDeparture()) {
-        arrivalOrDeparture = ArrivalOrDeparture::arrival;
+    if (isDeparture())
         assignArrivalRunway(runway);
-    }
 }
 
 void Aircraft::emergency3MinuteCrashTimer() {

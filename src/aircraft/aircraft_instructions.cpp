@@ -136,6 +136,9 @@ void Aircraft::assignArrivalRunway(int runway) {
         return;
     replaceRoute(recipe);
     flightPhase = FlightPhase::downWind;
+    // A returning departure's take-off clearance must not carry it across runways on its way to the gate.
+    arrivalOrDeparture = ArrivalOrDeparture::arrival;
+    instruction = Instruction::holdShort;
     readBack("will_land", runwayUsing);
     // One that went around from final is over the field, and needs the whole circuit to come back.
     if (flightPhaseAtGoAround != FlightPhase::final)

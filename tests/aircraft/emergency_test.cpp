@@ -54,7 +54,8 @@ TEST_F(InAnEmergency, TheTimerSparesAShortFinalAndALaterEmergencyOfTheSameSlot) 
 }
 
 TEST_F(InAnEmergency, AnAssistedAircraftStopsForTheTendersThenTaxisIn) {
-    for (const auto& [type, evacuates] : {std::pair{EmergencyType::engine_fire, true}, {EmergencyType::medical_issue, false}}) {
+    for (const auto& [type, evacuates] :
+         {std::pair{EmergencyType::engine_fire, true}, {EmergencyType::medical_issue, false}}) {
         Aircraft& ac = stricken(arrival(), type);
         ac.groundAssistanceRequired = true;
         ac.startEngineFire();
@@ -76,7 +77,10 @@ TEST_F(InAnEmergency, AnAssistedAircraftStopsForTheTendersThenTaxisIn) {
 }
 
 TEST_F(InAnEmergency, ItsEndGivesTaxiShortOnlyWhileACrossingLiesAheadAndNeverLiftsAHold) {
-    Aircraft& ac = placedAt({0, 0, 0}, disabled, {{RoutePoint::holdForOther, {0, 0, 200}}, {RoutePoint::pastHoldForOther, {0, 0, 400}}, {RoutePoint::turn1, {0, 0, 900}}});
+    Aircraft& ac = placedAt({0, 0, 0}, disabled,
+                            {{RoutePoint::holdForOther, {0, 0, 200}},
+                             {RoutePoint::pastHoldForOther, {0, 0, 400}},
+                             {RoutePoint::turn1, {0, 0, 900}}});
     stricken(ac).emergencyOver();
     EXPECT_EQ(ac.flightPhase, taxiShort);
 
@@ -108,6 +112,8 @@ TEST_F(InAnEmergency, ADepartureReturnsAsAnArrival) {
     ac.takeoff();
     ASSERT_TRUE(runUntil([&] { return ac.transform().position().y > 300; }));
     ac.returnForLanding();
+    EXPECT_FALSE(ac.isDeparture());
+    EXPECT_EQ(ac.instruction, Instruction::holdShort) << "or it would cross runways uncleared";
     EXPECT_TRUE(reaches(ac, loading));
     EXPECT_EQ(shift.landings, 1);
 }

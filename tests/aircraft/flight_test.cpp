@@ -58,7 +58,8 @@ TEST_F(Flight, AJetLandsTurnsRoundAndLeaves) {
     EXPECT_EQ(shift.score, 1000 + ac.aircraftScore);
     ASSERT_TRUE(leavesPlay(ac));
     EXPECT_NEAR(ac.transform().position().y, 800, 1);
-    EXPECT_THAT(sounds.readBacks, ElementsAre("request_taxi", "on_the_pushback", "line_up 09", "cleared_for_takeoff 09"));
+    EXPECT_THAT(sounds.readBacks,
+                ElementsAre("request_taxi", "on_the_pushback", "line_up 09", "cleared_for_takeoff 09"));
 }
 
 TEST_F(Flight, EveryTypeLandsAtEverySpeedAndFliesOutAgain) {

@@ -24,8 +24,15 @@ TEST_F(Instructions, SpeedMovesOneSettingAtATimeAndIsSilentAtTheEnds) {
 }
 
 TEST_F(Instructions, ClearancesSetThePaceButLeaveAPushbackAlone) {
-    struct Case { void (Aircraft::*clear)(); float onLand; float onWater; };
-    for (const Case& c : {Case{&Aircraft::crossRunway, 20, 8}, {&Aircraft::lineUp, 20, 8}, {&Aircraft::takeoff, 20, 8}, {&Aircraft::immediateTakeoff, 28, 11}}) {
+    struct Case {
+        void (Aircraft::*clear)();
+        float onLand;
+        float onWater;
+    };
+    for (const Case& c : {Case{&Aircraft::crossRunway, 20, 8},
+                          {&Aircraft::lineUp, 20, 8},
+                          {&Aircraft::takeoff, 20, 8},
+                          {&Aircraft::immediateTakeoff, 28, 11}}) {
         Aircraft& jet = parkedAt(1);
         Aircraft& floatplane = parkedAt(2, AircraftType::C172F);
         Aircraft& pushed = parkedAt(3);
@@ -53,8 +60,16 @@ TEST_F(Instructions, HoldShortCancelsAClearanceAndNeverMovesAnAircraftOffTheLine
 }
 
 TEST_F(Instructions, EachKindOfAircraftLeavesTheGateInItsOwnWay) {
-    struct Case { AircraftType type; const char* readBack; float speedAfter1s; float speedAfter9s; };
-    for (const Case& c : {Case{AircraftType::B747, "on_the_pushback", -10, -10}, {AircraftType::DH8, "roger", 0, 20}, {AircraftType::DC6, "roger", 20, 20}, {AircraftType::DHC6F, "roger", 8, 8}}) {
+    struct Case {
+        AircraftType type;
+        const char* readBack;
+        float speedAfter1s;
+        float speedAfter9s;
+    };
+    for (const Case& c : {Case{AircraftType::B747, "on_the_pushback", -10, -10},
+                          {AircraftType::DH8, "roger", 0, 20},
+                          {AircraftType::DC6, "roger", 20, 20},
+                          {AircraftType::DHC6F, "roger", 8, 8}}) {
         SCOPED_TRACE(nameOf(c.type));
         Aircraft& ac = parkedAt(1, c.type);
         ac.assignTaxi(1);
@@ -83,7 +98,8 @@ TEST_F(Instructions, ATaxiClearanceIsRefusedToAnArrivalForAnUnknownRunwayAndAfte
 
 TEST_F(Instructions, OnlyAFireFighterWithAFireToFightIsSentToIt) {
     shift.forestFire = tower.add<FakeWildfire>();
-    for (const auto& [fireFighter, intensity, path] : {std::tuple{true, 0.6f, "Dep_09_F"}, {true, 0.0f, "Dep_09"}, {false, 9.0f, "Dep_09"}}) {
+    for (const auto& [fireFighter, intensity, path] :
+         {std::tuple{true, 0.6f, "Dep_09_F"}, {true, 0.0f, "Dep_09"}, {false, 9.0f, "Dep_09"}}) {
         shift.forestFire->fireIntensity = intensity;
         Aircraft& ac = parkedAt(6, AircraftType::DC6);
         ac.fireFighter = fireFighter;
@@ -119,12 +135,22 @@ TEST_F(Instructions, ExpeditingSpeedsUpOnceButIsReadBackEveryTime) {
 }
 
 TEST_F(Instructions, ARunwayChangeCutsTheCircuitByTheAngleToTheNewFinal) {
-    struct Case { float offLine; FlightPhase wentAroundIn; FlightPhase phase; std::string_view firstPoint; };
-    for (const Case& c : {Case{44, climbout, final, "finalLb"}, {-44, climbout, final, "finalRb"}, {46, climbout, final, "lb"}, {91, climbout, downWind, "ld"}, {10, final, downWind, "ld"}}) {
+    struct Case {
+        float offLine;
+        FlightPhase wentAroundIn;
+        FlightPhase phase;
+        std::string_view firstPoint;
+    };
+    for (const Case& c : {Case{44, climbout, final, "finalLb"},
+                          {-44, climbout, final, "finalRb"},
+                          {46, climbout, final, "lb"},
+                          {91, climbout, downWind, "ld"},
+                          {10, final, downWind, "ld"}}) {
         SCOPED_TRACE(c.offLine);
         Aircraft& ac = arrival();
         const Vec2 final3{200, 1000};
-        ac.transform().setPosition(atHeight(final3 - 4000.0f * headingVector(ToyRoutes::runwayHeading + c.offLine), 800));
+        ac.transform().setPosition(
+            atHeight(final3 - 4000.0f * headingVector(ToyRoutes::runwayHeading + c.offLine), 800));
         ac.flightPhaseAtGoAround = c.wentAroundIn;
         ac.assignArrivalRunway(1);
         EXPECT_EQ(ac.flightPhase, c.phase);

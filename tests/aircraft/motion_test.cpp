@@ -51,7 +51,9 @@ TEST_F(Motion, ChangesSpeedAtItsOwnRatesAndSettlesExactly) {
 }
 
 TEST_F(Motion, ClimbsToTheCircuitHeightOfItsAirportAndRole) {
-    for (const auto& [airport, fireFighter, height] : {std::tuple{Airport::Boston, false, 800.0f}, {Airport::Castlegar, true, 700.0f}, {Airport::Vancouver, true, 480.0f}}) {
+    for (const auto& [airport, fireFighter, height] : {std::tuple{Airport::Boston, false, 800.0f},
+                                                       {Airport::Castlegar, true, 700.0f},
+                                                       {Airport::Vancouver, true, 480.0f}}) {
         GameManager::airport = airport;
         Aircraft& ac = loose(100, climbout);
         ac.fireFighter = fireFighter;
@@ -72,7 +74,10 @@ TEST_F(Motion, SlowsEvenlyFromTheThresholdToTheExit) {
     Aircraft& ac = arrival();
     ASSERT_TRUE(reaches(ac, landingRoll));
     const auto runToShareOfRollout = [&](float share) {
-        return runUntil([&] { return ac.getDistance(ac.aircraftPath->point(RoutePoint::exit)) < share * ac.distanceToExitAtDelayDecelerationPoint; });
+        return runUntil([&] {
+            return ac.getDistance(ac.aircraftPath->point(RoutePoint::exit)) <
+                   share * ac.distanceToExitAtDelayDecelerationPoint;
+        });
     };
     ASSERT_TRUE(runToShareOfRollout(0.5f));
     EXPECT_NEAR(ac.speed, 90, 0.2);
@@ -128,7 +133,8 @@ TEST_F(Motion, EnginesAreSilentAtTheGateAndLoudestOnTakeoff) {
 TEST_F(Motion, PropellersFollowTheEnginesAndFansNeverChange) {
     Aircraft& ac = parkedAt(1);
     Object& blade = ac.object().addChild("blade");
-    const Spinner& propeller = ac.object().addChild("wing").add<Spinner>(SpinPropellers, std::vector<Ref<Object>>{blade});
+    const Spinner& propeller =
+        ac.object().addChild("wing").add<Spinner>(SpinPropellers, std::vector<Ref<Object>>{blade});
     Object& fan = ac.object().addChild("fan");
     fan.add<Spinner>(SpinEnginesY);
     ASSERT_TRUE(runUntil([&] { return propeller.speed() > 0; }));

@@ -31,7 +31,8 @@ protected:
     }
 
     /// A taxiing aircraft, heading north through these points at intervals of 200.
-    Aircraft& taxiingThrough(std::initializer_list<Point> points, FlightPhase phase, AircraftType type = AircraftType::B737) {
+    Aircraft& taxiingThrough(std::initializer_list<Point> points, FlightPhase phase,
+                             AircraftType type = AircraftType::B737) {
         std::vector<Leg> legs;
         for (const Point point : points)
             legs.push_back({point, ahead(200 * static_cast<float>(legs.size() + 1))});
@@ -60,8 +61,18 @@ TEST_F(Route, SteersToItsFirstPointAndBacksTowardsItOnAPushback) {
 
 TEST_F(Route, GivesUpANearPointThatItIsNotLinedUpOn) {
     // At 160 the cone is 320 long, and a point well off the nose goes within 480.
-    struct Case { float distance; float offNose; float speed; bool kept; };
-    for (const Case& c : {Case{490, 30, 160, true}, {470, 30, 160, false}, {470, 15, 160, true}, {310, 15, 160, false}, {310, 3, 160, true}, {150, 90, 0, true}}) {
+    struct Case {
+        float distance;
+        float offNose;
+        float speed;
+        bool kept;
+    };
+    for (const Case& c : {Case{490, 30, 160, true},
+                          {470, 30, 160, false},
+                          {470, 15, 160, true},
+                          {310, 15, 160, false},
+                          {310, 3, 160, true},
+                          {150, 90, 0, true}}) {
         const Vec2 offset = headingVector(c.offNose) * c.distance;
         Aircraft& ac = placedAt(above(800), downWind, {{Point::turn3, ahead(offset.y, offset.x)}, farNorth});
         ac.speed = c.speed;
@@ -78,7 +89,8 @@ TEST_F(Route, TheHitBoxDependsOnPhaseTypeAndParking) {
     const Aircraft& atGate7 = placedAt(here, taxiIn, {{Point::gateAlign7, here}});
     const Aircraft& atGate8 = placedAt(here, taxiIn, {{Point::gateAlign8, here}});
     rig.step(2);
-    for (const auto& [ac, box] : {std::pair{&flying, 100.0f}, {&jet, 40.0f}, {&commuter, 70.0f}, {&atGate7, 5.0f}, {&atGate8, 40.0f}})
+    for (const auto& [ac, box] :
+         {std::pair{&flying, 100.0f}, {&jet, 40.0f}, {&commuter, 70.0f}, {&atGate7, 5.0f}, {&atGate8, 40.0f}})
         EXPECT_EQ(ac->aircraftPath->detectionDistance, box) << ac->arrayPos;
 }
 
@@ -91,7 +103,13 @@ TEST_F(Route, APointThatWasNotBuiltNeverFiresAtTheOrigin) {
 }
 
 TEST_F(Route, EventsObeyTheirPhaseAndHeight) {
-    struct Case { Point point; FlightPhase before; float height; bool fires; FlightPhase after; };
+    struct Case {
+        Point point;
+        FlightPhase before;
+        float height;
+        bool fires;
+        FlightPhase after;
+    };
     for (const Case& c : {
              Case{Point::ld, goAround, 800, true, baseLeg},
              {Point::rb, downWind, 800, true, baseLeg},
@@ -127,7 +145,8 @@ TEST_F(Route, EventsObeyTheirPhaseAndHeight) {
 }
 
 TEST_F(Route, APointFiresOnceEvenIfItIsNotInTheListAndNeverDuringAReplay) {
-    Aircraft& ac = placedAt(above(5), flare, {farNorth, {Point::delayDeceleration, here}, {Point::exit, ahead(900)}});
+    Aircraft& ac =
+        placedAt(above(5), flare, {farNorth, {Point::delayDeceleration, here}, {Point::exit, ahead(900)}});
     ac.aircraftPath->dropPoints({Point::delayDeceleration});
     shift.replaying = true;
     stepRoutes();
@@ -147,7 +166,10 @@ TEST_F(Route, AnEarlyExitTakesOverTheExitsEvent) {
 }
 
 TEST_F(Route, EachRunwayCrossedNeedsItsOwnClearance) {
-    Aircraft& ac = taxiingThrough({Point::makeAircraftATaxiShort, Point::holdForOther1, Point::pastHoldForOther1, Point::holdForOther2, Point::pastHoldForOther2, Point::holdShortLine}, taxiOut);
+    Aircraft& ac =
+        taxiingThrough({Point::makeAircraftATaxiShort, Point::holdForOther1, Point::pastHoldForOther1,
+                        Point::holdForOther2, Point::pastHoldForOther2, Point::holdShortLine},
+                       taxiOut);
     ac.runwayCrossing = "04L";
     ac.runwayCrossing2 = "04R";
     for (const float line : {400.0f, 800.0f}) {
@@ -174,7 +196,8 @@ TEST_F(Route, OnlyTheLeadInOfItsOwnGateSlowsAnArrival) {
 }
 
 TEST_F(Route, ShortRollTypesRotateAtTheFirstPointAndOthersAtTheSecond) {
-    for (const auto& [type, distance] : {std::pair{AircraftType::Concorde, 200.0f}, {AircraftType::B747, 400.0f}}) {
+    for (const auto& [type, distance] :
+         {std::pair{AircraftType::Concorde, 200.0f}, {AircraftType::B747, 400.0f}}) {
         Aircraft& ac = taxiingThrough({Point::rotate_s, Point::rotate_m, Point::rotate_l}, takeoff, type);
         ASSERT_TRUE(reaches(ac, rotate));
         EXPECT_NEAR(ac.transform().position().z, ahead(distance - 40).z, 1);
@@ -186,7 +209,8 @@ TEST_F(Route, ShortRollTypesRotateAtTheFirstPointAndOthersAtTheSecond) {
 }
 
 TEST_F(Route, ChosenEmergenciesBeginAtTheirOwnPoints) {
-    for (const auto& [emergency, trigger] : {std::pair{EmergencyType::blown_tire, Point::rotate_s}, {EmergencyType::birdstrike, Point::departureTurn}}) {
+    for (const auto& [emergency, trigger] : {std::pair{EmergencyType::blown_tire, Point::rotate_s},
+                                             {EmergencyType::birdstrike, Point::departureTurn}}) {
         emergencies.setUps = 0;
         Aircraft& ac = taxiingThrough({Point::rotate_s, Point::departureTurn}, takeoff);
         ac.currentEmergency = emergency;
@@ -207,7 +231,8 @@ TEST_F(Route, ChosenEmergenciesBeginAtTheirOwnPoints) {
 TEST_F(Route, AFireFighterDropsItsWaterAndComesBackToLand) {
     shift.forestFire = tower.add<FakeWildfire>();
     shift.forestFire->fireIntensity = 15;
-    Aircraft& ac = placedAt(above(700), downWind, {{Point::drop, here}, {Point::arrive, ahead(1500)}}, AircraftType::DC6);
+    Aircraft& ac = placedAt(above(700), downWind, {{Point::drop, here}, {Point::arrive, ahead(1500)}},
+                            AircraftType::DC6);
     ac.fireFighter = true;
     rig.wait(2.9f);
     EXPECT_TRUE(ac.object().findChild("water"));
@@ -220,12 +245,14 @@ TEST_F(Route, AFireFighterDropsItsWaterAndComesBackToLand) {
 
 TEST_F(Route, TagsAlternateSidesAtEachArrowPoint) {
     std::vector<ArrowDirection> sides;
-    for (const Point point : {Point::changeArrowDirection2, Point::changeArrowDirection2, Point::changeArrowDirection6, Point::changeArrowDirection2}) {
+    for (const Point point : {Point::changeArrowDirection2, Point::changeArrowDirection2,
+                              Point::changeArrowDirection6, Point::changeArrowDirection2}) {
         const Aircraft& ac = placedAt(here, taxiIn, {{point, here}});
         stepRoutes();
         sides.push_back(ac.arrowDirection);
     }
-    EXPECT_THAT(sides, ElementsAre(ArrowDirection::left, ArrowDirection::right, ArrowDirection::left, ArrowDirection::left));
+    EXPECT_THAT(sides, ElementsAre(ArrowDirection::left, ArrowDirection::right, ArrowDirection::left,
+                                   ArrowDirection::left));
 }
 
 } // namespace

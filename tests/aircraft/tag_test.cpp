@@ -25,7 +25,12 @@ protected:
 };
 
 TEST_F(Tag, WordsFollowThePhaseAndTheClearance) {
-    struct Case { FlightPhase phase; Instruction instruction; const char* tag; const char* panel; };
+    struct Case {
+        FlightPhase phase;
+        Instruction instruction;
+        const char* tag;
+        const char* panel;
+    };
     constexpr Instruction hold = Instruction::holdShort;
     Aircraft& ac = standingAt({0, 0, 0});
     ac.runwayCrossing = "12";
@@ -72,7 +77,10 @@ TEST_F(Tag, TheCrossingTextDependsOnTheAirport) {
 }
 
 TEST_F(Tag, DistanceIsInTenthsWithHalvesGoingToEven) {
-    for (const auto& [phase, distance, shown] : {std::tuple{downWind, 5700.0f, "4.0"}, {downWind, 5985.0f, "4.1"}, {final, 1425.0f, "0.5"}, {baseLeg, 712.5f, "0.2"}}) {
+    for (const auto& [phase, distance, shown] : {std::tuple{downWind, 5700.0f, "4.0"},
+                                                 {downWind, 5985.0f, "4.1"},
+                                                 {final, 1425.0f, "0.5"},
+                                                 {baseLeg, 712.5f, "0.2"}}) {
         Aircraft& ac = standingAt({0, 500, 0}, {{RoutePoint::threshold, {0, 0, distance}}});
         ac.flightPhase = phase;
         rig.step();
@@ -107,10 +115,14 @@ TEST_F(Tag, ItsColourShowsTheSpeedSettingUnlessItIsSelected) {
 TEST_F(Tag, ItSitsBesideItsAircraftWithTheLeaderLineBetweenThem) {
     Aircraft& ac = standingAt({0, 0, 220});
     shift.cam1->fieldOfView = 30;
-    for (const auto& [side, offset, line] : {std::tuple{ArrowDirection::down, Vec2{0, 140}, "line_down"}, {ArrowDirection::left, Vec2{-280, 0}, "line_right"}, {ArrowDirection::right, Vec2{280, 0}, "line_left"}}) {
+    for (const auto& [side, offset, line] : {std::tuple{ArrowDirection::down, Vec2{0, 140}, "line_down"},
+                                             {ArrowDirection::left, Vec2{-280, 0}, "line_right"},
+                                             {ArrowDirection::right, Vec2{280, 0}, "line_left"}}) {
         ac.changeArrowDirection(side);
         rig.step();
-        EXPECT_LT(glm::distance(Vec2{panelOf(ac).transform().position()}, screen().size() / 2.0f + offset), 0.01) << line;
+        EXPECT_LT(glm::distance(Vec2{panelOf(ac).transform().position()}, screen().size() / 2.0f + offset),
+                  0.01)
+            << line;
         for (const std::string_view other : {"line_down", "line_left", "line_right"})
             EXPECT_EQ(panelOf(ac).child(other).active(), other == line);
     }

@@ -5,7 +5,6 @@
 #include "lab/rig.h"
 #include "state/announcer.h"
 #include "state/game_manager.h"
-#include "state/records.h"
 #include "state/stats.h"
 #include "state/steam_achievements.h"
 
@@ -123,7 +122,10 @@ TEST_F(State, DelayIsStoredOnceItMountsToASecond) {
 }
 
 TEST_F(State, TimeTextsCountDays) {
-    for (const auto& [seconds, text] : {std::pair{3599.0f, "00:59:59"}, {86399.0f, "23:59:59"}, {90061.0f, "1D, 01:01:01"}, {200000.0f, "2D 07:33:20"}}) {
+    for (const auto& [seconds, text] : {std::pair{3599.0f, "00:59:59"},
+                                        {86399.0f, "23:59:59"},
+                                        {90061.0f, "1D, 01:01:01"},
+                                        {200000.0f, "2D 07:33:20"}}) {
         store().setFloat("castlegar_time", seconds);
         EXPECT_EQ(Stats::getCumulativeTime(), text);
     }
@@ -144,7 +146,10 @@ TEST_F(State, EachTrafficModeKeepsOnlyItsBestResult) {
     GameManager::airport = Airport::TorontoIsland;
     finishEveryMode(10, 5000);
     finishEveryMode(5, 7000);
-    EXPECT_EQ(disk.load(), (StoreEntries{{"ontario_cp", 12.0f}, {"ontario_bt", 7000.0f}, {"ontario_tt", 12.0f}, {"ontario_m100", 7000.0f}}));
+    EXPECT_EQ(disk.load(), (StoreEntries{{"ontario_cp", 12.0f},
+                                         {"ontario_bt", 7000.0f},
+                                         {"ontario_tt", 12.0f},
+                                         {"ontario_m100", 7000.0f}}));
 }
 
 TEST_F(State, ModeAwardsComeOnceAndTheFourthBringsTheAirportAward) {
@@ -152,7 +157,10 @@ TEST_F(State, ModeAwardsComeOnceAndTheFourthBringsTheAirportAward) {
     GameManager::gameMode = GameMode::fire;
     EXPECT_THAT(landing(1000), ElementsAre(HasSubstr("FIRST LANDING")));
 
-    for (const auto& [mode, movements, award] : {std::tuple{GameMode::continuousPlay, 300.0f, "CONTINUOUS PLAY"}, {GameMode::buildingTraffic, 200.0f, "BUILDING TRAFFIC"}, {GameMode::timeTrial, 30.0f, "TIME TRIAL"}}) {
+    for (const auto& [mode, movements, award] :
+         {std::tuple{GameMode::continuousPlay, 300.0f, "CONTINUOUS PLAY"},
+          {GameMode::buildingTraffic, 200.0f, "BUILDING TRAFFIC"},
+          {GameMode::timeTrial, 30.0f, "TIME TRIAL"}}) {
         GameManager::gameMode = mode;
         EXPECT_THAT(landing(movements - 1), IsEmpty());
         EXPECT_THAT(landing(movements), ElementsAre(HasSubstr(award)));
@@ -160,7 +168,12 @@ TEST_F(State, ModeAwardsComeOnceAndTheFourthBringsTheAirportAward) {
     }
     GameManager::gameMode = GameMode::move100;
     EXPECT_THAT(landing(100), ElementsAre(HasSubstr("MOVE 100"), HasSubstr("AIRPORT ZORVANE")));
-    EXPECT_EQ(disk.load(), (StoreEntries{{"landing", 1}, {"CPboston", 1}, {"BTboston", 1}, {"TTboston", 1}, {"move100boston", 1}, {"ZVboston", 1}}));
+    EXPECT_EQ(disk.load(), (StoreEntries{{"landing", 1},
+                                         {"CPboston", 1},
+                                         {"BTboston", 1},
+                                         {"TTboston", 1},
+                                         {"move100boston", 1},
+                                         {"ZVboston", 1}}));
 }
 
 TEST_F(State, CrashAwardsComeAtFiveTotalsAndACrashThatEndsTheShiftSilencesThem) {

@@ -118,12 +118,14 @@ Aircraft& AircraftFixture::arrival(AircraftType type, int row) {
 Aircraft& AircraftFixture::parkedAt(int gate, AircraftType type) {
     Aircraft& ac = addAircraft(type);
     ac.object().setActive(true);
-    ac.startAtGate(gate, apronOf(gate), ToyRoutes::stand(gate), ToyRoutes::gateHeading, ToyRoutes::gateHeading);
+    ac.startAtGate(gate, apronOf(gate), ToyRoutes::stand(gate), ToyRoutes::gateHeading,
+                   ToyRoutes::gateHeading);
     ac.attachGateEquipment();
     return ac;
 }
 
-Aircraft& AircraftFixture::placedAt(Vec3 position, FlightPhase phase, std::vector<Leg> legs, AircraftType type) {
+Aircraft& AircraftFixture::placedAt(Vec3 position, FlightPhase phase, std::vector<Leg> legs,
+                                    AircraftType type) {
     Aircraft& ac = arrival(type);
     SetAircraftProperties::setArrivalPath(ac, {position, 0, routeThrough(std::move(legs))});
     ac.flightPhase = phase;

@@ -28,7 +28,8 @@ protected:
     Aircraft& parkedAt(int gate, AircraftType type = AircraftType::B737);
 
     /// On these points alone, heading north. At height 0 it is on the ground and at taxi speed.
-    Aircraft& placedAt(Vec3 position, FlightPhase phase, std::vector<Leg> legs, AircraftType type = AircraftType::B737);
+    Aircraft& placedAt(Vec3 position, FlightPhase phase, std::vector<Leg> legs,
+                       AircraftType type = AircraftType::B737);
 
     /// Each is false if that has not come about within ten minutes.
     bool runUntil(const std::function<bool()>& condition);

@@ -59,9 +59,15 @@ class ToyArrival : public ToyRoute {
             setPoint(numbered(gateStop1, gate), ToyRoutes::stand(gate));
         }
         addNearestCircuitPointsToList();
-        lay({{final, onRunway(-2500)}, {final2, onRunway(-1000)}, {final3, onRunway(200)}, {threshold, onRunway(1000)},
-             {delayDeceleration, onRunway(1400)}, {decelerateForExit, onRunway(2400)}, {RoutePoint::exit, onRunway(3000)},
-             {turn1, {3100, 0, 800}}, {parkingQueue, {3100, 0, 500}}});
+        lay({{final, onRunway(-2500)},
+             {final2, onRunway(-1000)},
+             {final3, onRunway(200)},
+             {threshold, onRunway(1000)},
+             {delayDeceleration, onRunway(1400)},
+             {decelerateForExit, onRunway(2400)},
+             {RoutePoint::exit, onRunway(3000)},
+             {turn1, {3100, 0, 800}},
+             {parkingQueue, {3100, 0, 500}}});
         aircraft->flightPhase = FlightPhase::downWind;
         aircraft->apron = 1;
     }
@@ -79,10 +85,18 @@ public:
 private:
     void awake() override {
         begin(toTheFire_ ? "Dep_09_F" : "Dep_09");
-        lay({{numbered(pushbackStop1, aircraft->gate), apronBehind(aircraft->gate)}, {turn1, {800, 0, 450}},
-             {holdShortLine, {800, 0, 750}}, {pastHoldShortLine, {800, 0, 850}}, {turnToLineUp, onRunway(800)},
-             {RoutePoint::lineUp, onRunway(950)}, {accelerate, onRunway(1050)}, {rotate_s, onRunway(2000)},
-             {rotate_m, onRunway(2500)}, {rotate_l, onRunway(3000)}, {departureTurn, onRunway(5000)}, {endOfPath1, {9000, 0, 3000}}});
+        lay({{numbered(pushbackStop1, aircraft->gate), apronBehind(aircraft->gate)},
+             {turn1, {800, 0, 450}},
+             {holdShortLine, {800, 0, 750}},
+             {pastHoldShortLine, {800, 0, 850}},
+             {turnToLineUp, onRunway(800)},
+             {RoutePoint::lineUp, onRunway(950)},
+             {accelerate, onRunway(1050)},
+             {rotate_s, onRunway(2000)},
+             {rotate_m, onRunway(2500)},
+             {rotate_l, onRunway(3000)},
+             {departureTurn, onRunway(5000)},
+             {endOfPath1, {9000, 0, 3000}}});
     }
 
     void setFlightPhase() override { aircraft->flightPhase = FlightPhase::taxiOut; }

@@ -1,5 +1,5 @@
-/// A small airport for tests. Runway 09 runs east from its threshold at (1000, 1000); the gates face south, in
-/// a row from east to west, below it. Only runway button 1 has routes.
+/// A small airport for tests. Runway 09 runs east from its threshold at (1000, 1000); the gates face south,
+/// in a row from east to west, below it. Only runway button 1 has routes.
 #pragma once
 
 #include "aircraft/aircraft_path.h"
