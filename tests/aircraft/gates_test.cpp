@@ -66,7 +66,7 @@ TEST_F(Gates, LeavingPlayGivesUpTheGateItsEquipmentAndAPlaceInTheQueue) {
 
     first.removeExpiredAircraft();
     parked.removeExpiredAircraft();
-    EXPECT_EQ(first.gate, 0);
+    EXPECT_FALSE(GateManager::isWaiting(first));
     EXPECT_EQ(second.gate, 9);
     EXPECT_TRUE(armOf(9).open);
     EXPECT_FALSE(tugOf(9).serving);
