@@ -1,0 +1,18 @@
+/// The ground radar: the traffic on and just above the airfield. Red asks for taxi, and orange stands waiting
+/// for a clearance.
+#pragma once
+
+#include "presentation/radar/radar_scope.h"
+
+namespace zv {
+
+class NewAsdeDisplay : public RadarScope {
+public:
+    NewAsdeDisplay();
+
+private:
+    bool showsHeight(float height) const override;
+    Symbol ordinarySymbol(const Aircraft& aircraft) const override;
+};
+
+} // namespace zv
