@@ -1,0 +1,114 @@
+// Signs that come and go with the state of the shift: the hot zone's cue, and the banners of the pilot's view
+// and the replay.
+#include "scenes/hud/parts.h"
+
+#include "aircraft/aircraft.h"
+#include "engine/clock.h"
+#include "engine/graphics/camera.h"
+#include "shift/main.h"
+#include "shift/picking.h"
+
+#include <fmt/format.h>
+
+namespace zv::hud {
+
+namespace {
+
+/// Lights the hot zone while a tap on it would select somebody, and says who.
+class HotZoneCue : public Component {
+public:
+    HotZoneCue(const clickScript& picker, Object& sign, Text& who) : picker_(picker), sign_(sign), who_(who) {}
+
+private:
+    static constexpr float period = 0.1f;
+
+    void start() override { every(0, period, &HotZoneCue::refresh); }
+
+    void refresh() {
+        const Aircraft* waiting = Main::controlRoom == ControlRoom::off ? picker_->longestWaiting() : nullptr;
+        sign_->setActive(waiting != nullptr);
+        if (waiting && !who_->text.starts_with(waiting->callsign))
+            who_->text = fmt::format("{}  {}", waiting->callsign, waiting->typeOfPlane);
+    }
+
+    Ref<const clickScript> picker_;
+    Ref<Object> sign_;
+    Ref<Text> who_;
+};
+
+/// The pilot's view can end in many ways, so this watches for it rather than being told.
+class ViewBanners : public Component {
+public:
+    ViewBanners(KingstonJamaica& shift, Object& pilot, Object& replay)
+        : shift_(shift), pilot_(pilot), replay_(replay) {}
+
+private:
+    void update() override {
+        KingstonJamaica& shift = *shift_;
+        const bool running = shift.outcome() == KingstonJamaica::Outcome::running;
+        const bool inCockpit = !shift.cam1->enabled() && !shift.cam2->enabled() && !shift.cam3->enabled();
+        if (inCockpit != inCockpit_) {
+            inCockpit_ = inCockpit;
+            if (inCockpit) {
+                shift.hideTagsFromPilotCam();
+                shift.setTagsOff();
+            } else {
+                shift.showTagsAfterPilotCam();
+            }
+            if (!running)
+                shift.hideTags();
+        }
+        pilot_->setActive(inCockpit && running);
+        replay_->setActive(shift.replaying && !shift.popupGameOver->active());
+    }
+
+    Ref<KingstonJamaica> shift_;
+    Ref<Object> pilot_;
+    Ref<Object> replay_;
+    bool inCockpit_ = false;
+};
+
+} // namespace
+
+void addHotZoneCue(Object& toolbar, KingstonJamaica& shift) {
+    constexpr float inset = 4;
+    const Area zone = clickScript::hotZone();
+    const Vec2 size{std::min(zone.size.x / scale() - 2 * margin, 296.0f), zone.size.y / scale() - inset};
+
+    Object& overlay = addScreenLayer(toolbar, "radarOverlayDisplays");
+    shift.radarOverlayDisplays = overlay;
+    shift.object().require<AircraftPanel>().radarOverlayDisplays = overlay;
+
+    // A tab that rises from the screen's edge. It takes no presses: the zone itself does.
+    const float hidden = theme::panelRadius;
+    Object& sign = addRect(overlay, "HotZoneCue", {anchors::bottomRight, {-margin, 0}, size});
+    addRect(sign, "Tab", {.anchor = anchors::top, .size = size + Vec2{0, hidden}})
+        .add<Image>(theme::accent,
+                    ImageStyle{.cornerRadius = hidden, .shade = colours::white.shaded(0.9f), .shadowSize = 10});
+    theme::addIcon(sign, "Icon", {anchors::left, {10, 0}, Vec2{26}}, Icon::touchApp, theme::inkOnAccent);
+    theme::addLabel(sign, "Call", {anchors::left, {42, 0}, {136, 24}}, "READY TO TAXI",
+                    {.font = Font::bold, .size = 16, .align = anchors::left}, theme::inkOnAccent);
+    Text& who = theme::addLabel(sign, "Who", {anchors::right, {-14, 0}, {108, 24}}, "",
+                                {.font = Font::cockpitBold, .size = 13, .align = anchors::right},
+                                theme::inkOnAccent.withAlpha(0.8f));
+    sign.setActive(false);
+    toolbar.add<HotZoneCue>(shift.object().require<clickScript>(), sign, who);
+}
+
+void addViewBanners(Object& panels, KingstonJamaica& shift) {
+    Object& pilot = theme::addButton(panels, "LeavePilotView", {anchors::bottom, {0, margin}, {250, 52}},
+                                     {"BACK TO THE TOWER", Icon::cellTower, theme::Tone::primary, 17},
+                                     [&shift] { shift.toggleCameras(1); })
+                        .object();
+
+    Object& replay = theme::addPanel(panels, "ReplayBanner", {anchors::top, {0, -2 * margin}, {170, 48}}, 24);
+    theme::addIcon(replay, "Icon", {anchors::left, {18, 0}, Vec2{26}}, Icon::replay, theme::accent);
+    theme::addLabel(replay, "Text", {anchors::right, {-18, 0}, {104, 30}}, "REPLAY",
+                    {.font = Font::bold, .size = 20, .tracking = 0.12f});
+
+    pilot.setActive(false);
+    replay.setActive(false);
+    panels.add<ViewBanners>(shift, pilot, replay);
+}
+
+} // namespace zv::hud

@@ -1,0 +1,149 @@
+// What the radars show behind their targets. A chart is drawn in the world's own coordinates and shows exactly
+// the piece of the world that its panel's face covers, so the two agree at any size and heading.
+#include "scenes/hud/parts.h"
+
+#include "engine/ui/drawing.h"
+#include "presentation/radar/calibration.h"
+#include "routes/airfield/airfield.h"
+#include "scenes/hud/radar_screens.h"
+
+namespace zv::hud {
+
+namespace {
+
+constexpr Colour landColour = Colour::hex(0x142a2e);
+constexpr Colour waterColour = Colour::hex(0x0a1729);
+constexpr Colour shoreColour = Colour::hex(0x3c7c8c);
+constexpr Colour ringColour = Colour::hex(0x8fd0e0, 0.2f);
+constexpr Colour scaleColour = Colour::hex(0x8fd0e0, 0.5f);
+constexpr Colour pavementColour = Colour::hex(0x3d5468);
+constexpr Colour runwayColour = Colour::hex(0x74899f);
+constexpr Colour buildingColour = Colour::hex(0x27789c);
+
+/// As the data tags count distance.
+constexpr float unitsPerMile = 2850;
+
+/// Keeps the chart's lettering level while the panel turns.
+class UprightLabels : public Component {
+public:
+    std::vector<Ref<Object>> labels;
+
+private:
+    void update() override {
+        if (std::exchange(heading_, transform().rotation()) != heading_)
+            for (const Ref<Object>& label : labels)
+                label->transform().setRotation(noRotation);
+    }
+
+    Quat heading_ = noRotation;
+};
+
+class Chart {
+public:
+    Chart(std::string_view panel, RadarCalibration calibration)
+        : face_(requireObject(panel).child("Chart")), centre_(calibration.origin), unit_(1 / calibration.scale),
+          radius_(radarFaceRadius * unit_),
+          drawing_(face_.add<Drawing>(Area{centre_ - radius_, Vec2{2 * radius_}})),
+          upright_(face_.add<UprightLabels>()) {}
+
+    void drawGround() { drawing_.disc(centre_, radius_, landColour); }
+
+    void drawRangeRings(float spacing) {
+        for (float ring = 1; ring * spacing < radius_ * 0.9f; ++ring)
+            drawing_.ring(centre_, ring * spacing, 1.4f * unit_, ringColour);
+    }
+
+    void drawCompass() {
+        for (int bearing = 10; bearing < 360; bearing += 10) {
+            const Vec2 outward = headingVector(static_cast<float>(bearing));
+            const float length = (bearing % 30 == 0 ? 12.0f : 6.0f) * unit_;
+            drawing_.stroke({centre_ + outward * (radius_ - length), centre_ + outward * radius_}, 1.6f * unit_,
+                            scaleColour);
+        }
+        addLabel("N", centre_ + Vec2{0, radius_ - 14 * unit_}, theme::accent);
+    }
+
+    /// At least `leastWidth` panel units wide.
+    void drawRunways(const Airfield& airfield, float leastWidth, Colour colour) {
+        for (const Runway& runway : airfield.runways)
+            drawing_.stroke({runway.ends[0].frame.origin, runway.ends[1].frame.origin},
+                            std::max(runway.width, leastWidth * unit_), colour);
+    }
+
+    /// A dashed line out from each threshold.
+    void drawApproaches(const Airfield& airfield) {
+        constexpr int dashes = 7;
+        const float dash = 7 * unit_;
+        for (const Runway& runway : airfield.runways)
+            for (const Runway::End& end : runway.ends)
+                for (float count = 1; count <= dashes; ++count)
+                    drawing_.stroke({end.frame.at((1 - 2 * count) * dash), end.frame.at(-2 * count * dash)},
+                                    1.5f * unit_, scaleColour);
+    }
+
+    void drawPavement(const Airfield& airfield) {
+        for (const Apron& apron : airfield.aprons)
+            drawing_.fill(apron.outline, pavementColour);
+        for (const Taxiway& taxiway : airfield.taxiways)
+            drawing_.stroke(taxiway.centreLine, taxiway.width, pavementColour);
+        for (const Stand& stand : airfield.stands)
+            drawing_.stroke({stand.laneCorner(), stand.frame.origin}, 1.2f * unit_, runwayColour);
+        for (const HoldLine& hold : airfield.holdLines)
+            drawing_.stroke({hold.frame.at(0, -hold.width / 2), hold.frame.at(0, hold.width / 2)}, 2 * unit_,
+                            theme::accent);
+        for (const Building& building : airfield.buildings) {
+            const auto corners = building.corners();
+            drawing_.fill({corners.begin(), corners.end()}, buildingColour);
+        }
+        drawing_.disc(airfield.tower.at, 4 * unit_, theme::accent);
+    }
+
+    /// Beside each threshold, on the side nearer the chart's middle.
+    void nameRunways(const Airfield& airfield) {
+        for (const Runway& runway : airfield.runways) {
+            for (const Runway::End& end : runway.ends) {
+                const float side = end.frame.measure(centre_).y > 0 ? -1.0f : 1.0f;
+                Vec2 place = end.frame.at(-16 * unit_);
+                if (glm::distance(place, centre_) > radius_ - 24 * unit_)
+                    place = end.frame.at(22 * unit_, side * 26 * unit_);
+                addLabel(end.name, place, theme::ink.withAlpha(0.85f));
+            }
+        }
+    }
+
+private:
+    void addLabel(std::string text, Vec2 place, Colour colour) {
+        const Vec2 share = (place - centre_) / (2 * radius_) + 0.5f;
+        Text& label = theme::addLabel(face_, "Label", {share, {0, 0}, {50, 26}, anchors::centre}, std::move(text),
+                                      {.font = Font::cockpitBold, .size = 17}, colour);
+        upright_.labels.emplace_back(label.object());
+    }
+
+    Object& face_;
+    Vec2 centre_;
+    /// World units to a panel unit.
+    float unit_;
+    float radius_;
+    Drawing& drawing_;
+    UprightLabels& upright_;
+};
+
+} // namespace
+
+void drawRadarCharts(const Airfield& airfield) {
+    Chart air{"NewRadarPanel", radarCalibration(airfield.airport)};
+    air.drawGround();
+    air.drawRangeRings(unitsPerMile);
+    air.drawApproaches(airfield);
+    air.drawRunways(airfield, 4, theme::ink);
+    air.drawCompass();
+
+    Chart ground{"NewAsdePanel", asdeCalibration(airfield.airport)};
+    ground.drawGround();
+    ground.drawPavement(airfield);
+    ground.drawRunways(airfield, 0, runwayColour);
+    ground.drawCompass();
+    ground.nameRunways(airfield);
+}
+
+} // namespace zv::hud

@@ -1,0 +1,49 @@
+// The data tag as it is cloned. `TagDresser` fits it to its words and its aircraft.
+#include "scenes/hud/parts.h"
+
+#include "engine/ui/canvas.h"
+
+namespace zv::hud {
+
+namespace {
+
+const Vec2 plateSize{84, 48};
+constexpr float lineWidth = 2.2f;
+constexpr float lineLength = 16;
+
+/// White with dark edges, to be seen against sky and concrete alike.
+void addLeader(Object& panel, std::string name, const Layout& layout) {
+    addRect(panel, std::move(name), layout)
+        .add<Image>(colours::white, ImageStyle{.borderWidth = 0.5f, .borderColour = theme::night.withAlpha(0.7f)});
+}
+
+void furnishTag(Object& tag) {
+    tag.add<Canvas>(scale(), -1);
+    // The plate stands on its pivot, and so never covers a far aircraft, whose leader is short.
+    Object& panel = addRect(tag, "DataTagPanel", {.size = plateSize, .pivot = anchors::bottom});
+
+    constexpr float sideHeight = 5;
+    addLeader(panel, "line_down", {anchors::bottom, {0, 0}, {lineWidth, lineLength}, anchors::top});
+    addLeader(panel, "line_left", {anchors::bottomLeft, {0, sideHeight}, {lineLength, lineWidth}, anchors::right});
+    addLeader(panel, "line_right", {anchors::bottomRight, {0, sideHeight}, {lineLength, lineWidth}, anchors::left});
+
+    Object& plate = addRect(panel, "Image", Layout::fill());
+    plate.add<Image>(theme::night, ImageStyle{.cornerRadius = 5});
+    plate.add<CanvasGroup>().alpha = 0.84f;
+    addRect(panel, "box", {.anchor = anchors::left, .position = {3, 0}, .size = {3, -8}, .stretch = {0, 1}})
+        .add<Image>(theme::faintInk, ImageStyle{.cornerRadius = 1.5f});
+
+    theme::addLabel(panel, "SuperText", {anchors::left, {10, 0}, {120, 60}}, "",
+                    {.font = Font::cockpitBold, .size = 11.5f, .align = anchors::left, .lineSpacing = 1.14f},
+                    colours::white);
+    theme::addLabel(panel, "EmrText", {anchors::top, {0, 0}, {60, 20}, anchors::bottom}, "",
+                    {.font = Font::cockpitBold, .size = 15, .tracking = 0.1f, .halo = true}, Colour::hex(0xffe23d));
+}
+
+} // namespace
+
+Prefab dataTagTemplate() {
+    return {"acLabel", furnishTag};
+}
+
+} // namespace zv::hud
