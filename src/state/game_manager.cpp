@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/screen.h"
 #include "engine/store.h"
+#include "state/setting.h"
 #include "state/stats.h"
 
 #include <algorithm>
@@ -16,11 +17,15 @@ constexpr int framesPerSecond = 60;
 
 } // namespace
 
+float resAdjustmentFor(int screenWidth) {
+    return static_cast<float>(std::max(screenWidth / widthPerScaleStep, 1));
+}
+
 void GameManager::start() {
     forMobile = true;
     hideDirectDownloadUpdates = true;
-    screenResAdjustment = static_cast<float>(std::max(screen().width() / widthPerScaleStep, 1));
-    musicVol = store().getInt("settingsHaveBeenSaved") == 1 ? store().getFloat("musicVolume") : 1;
+    screenResAdjustment = resAdjustmentFor(screen().width());
+    musicVol = settingsHaveBeenSaved() ? valueOf(Setting::musicVolume) : 1;
 
     if (!Instance) {
         object().keepAcrossScenes();
@@ -68,7 +73,6 @@ void resetGameState() {
     GameManager::forMobile = false;
     GameManager::screenResAdjustment = 0;
     GameManager::fullScreenOn = false;
-    GameManager::togglingFullScreenButton = false;
     GameManager::newVersionAvailable = false;
     GameManager::hideDirectDownloadUpdates = false;
 

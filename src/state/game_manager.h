@@ -48,7 +48,6 @@ public:
     static inline float screenResAdjustment =
         0; ///< Whole multiples of 1440 pixels in the screen's width, at least 1.
     static inline bool fullScreenOn = false;
-    static inline bool togglingFullScreenButton = false;
     static inline bool newVersionAvailable = false;
     static inline bool hideDirectDownloadUpdates = false;
 
@@ -74,6 +73,9 @@ public:
 private:
     void start() override;
 };
+
+/// What `GameManager::screenResAdjustment` will be on a screen, for a scene that is still being built.
+float resAdjustmentFor(int screenWidth);
 
 /// Puts every static of `GameManager` and `Stats` back to its value at program start, for a run that must
 /// not depend on the one before it. References need no such help: they empty when their objects go.

@@ -16,4 +16,13 @@ void Canvas::awake() {
     transform().setLocalScale(Vec3{pixelsPerUnit_});
 }
 
+bool Mask::contains(Vec2 screenPoint) const {
+    const Rect& rect = object().require<Rect>();
+    const Area area = rect.local();
+    const float radius = std::min({cornerRadius, area.size.x / 2, area.size.y / 2});
+    const Vec2 fromCentre = glm::abs(Vec2{transform().toLocal({screenPoint, 0})} - area.centre());
+    const Vec2 intoCorner = glm::max(fromCentre - (area.size / 2.0f - radius), 0.0f);
+    return rect.contains(screenPoint) && glm::length(intoCorner) <= radius;
+}
+
 } // namespace zv

@@ -36,6 +36,8 @@ class Mask : public Component {
 public:
     explicit Mask(float radius = 0) : cornerRadius(radius) {}
 
+    bool contains(Vec2 screenPoint) const;
+
     float cornerRadius;
 };
 

@@ -37,7 +37,9 @@ bool beats(const PointerTarget& upper, const PointerTarget* lower, Vec2 point) {
 }
 
 void findTarget(const Object& object, Vec2 point, PointerTarget*& found) {
-    if (!object.active() || (enabledOn<Mask>(object) && !object.require<Rect>().contains(point)))
+    if (!object.active())
+        return;
+    if (const auto* mask = enabledOn<Mask>(object); mask && !mask->contains(point))
         return;
     if (auto* target = enabledOn<PointerTarget>(object);
         target && target->contains(point) && beats(*target, found, point))

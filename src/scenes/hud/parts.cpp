@@ -32,12 +32,13 @@ Object& addScreenLayer(Object& parent, std::string name, float unit) {
 
 Button& addTile(Object& parent, std::string name, const Layout& layout, const theme::ButtonFace& face,
                 std::function<void()> onClick) {
-    Button& button = theme::addButton(parent, std::move(name), layout, {.tone = face.tone}, std::move(onClick));
-    const Colour ink = face.tone == theme::Tone::primary ? theme::inkOnAccent : theme::ink;
-    theme::addIcon(button.object(), "Icon", {anchors::centre, {0, 9}, Vec2{28}}, *face.icon, ink);
+    Button& button = theme::addButton(parent, std::move(name), layout, {.icon = face.icon, .tone = face.tone}, std::move(onClick));
+    Text& icon = button.object().child("Icon").require<Text>();
+    icon.style.size = 28;
+    icon.rect().setAnchoredPosition({0, 9});
     theme::addLabel(button.object(), "Text",
                     {.anchor = anchors::bottom, .position = {0, 6}, .size = {-8, 16}, .stretch = {1, 0}},
-                    face.caption, {.font = Font::bold, .size = 12.5f}, ink);
+                    face.caption, {.font = Font::bold, .size = 12.5f}, icon.colour);
     return button;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/drawing.h"
 #include "presentation/radar/calibration.h"
 #include "routes/airfield/airfield.h"
+#include "routes/airfield/landscape_file.h"
 #include "scenes/hud/radar_screens.h"
 
 namespace zv::hud {
@@ -46,7 +47,19 @@ public:
           drawing_(face_.add<Drawing>(Area{centre_ - radius_, Vec2{2 * radius_}})),
           upright_(face_.add<UprightLabels>()) {}
 
-    void drawGround() { drawing_.disc(centre_, radius_, landColour); }
+    /// Pieces of land overlap, so every shore is drawn first and the land then covers those that lie inland.
+    void drawShores(const Landscape& landscape) {
+        const float width = 2.4f * unit_;
+        drawing_.disc(centre_, radius_, waterColour);
+        for (const Shore& land : landscape.land)
+            drawing_.stroke(land.outline, width, shoreColour, true);
+        for (const Shore& land : landscape.land)
+            drawing_.fill(land.outline, landColour);
+        for (const Shore& lake : landscape.lakes) {
+            drawing_.stroke(lake.outline, width, shoreColour, true);
+            drawing_.fill(lake.outline, waterColour);
+        }
+    }
 
     void drawRangeRings(float spacing) {
         for (float ring = 1; ring * spacing < radius_ * 0.9f; ++ring)
@@ -131,15 +144,17 @@ private:
 } // namespace
 
 void drawRadarCharts(const Airfield& airfield) {
+    const Landscape& landscape = landscapeOf(airfield.airport);
+
     Chart air{"NewRadarPanel", radarCalibration(airfield.airport)};
-    air.drawGround();
+    air.drawShores(landscape);
     air.drawRangeRings(unitsPerMile);
     air.drawApproaches(airfield);
     air.drawRunways(airfield, 4, theme::ink);
     air.drawCompass();
 
     Chart ground{"NewAsdePanel", asdeCalibration(airfield.airport)};
-    ground.drawGround();
+    ground.drawShores(landscape);
     ground.drawPavement(airfield);
     ground.drawRunways(airfield, 0, runwayColour);
     ground.drawCompass();

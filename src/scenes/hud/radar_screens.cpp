@@ -46,8 +46,9 @@ void addFrame(Object& bg, RadarScope& scope) {
                                                           .borderWidth = 2,
                                                           .borderColour = theme::raised.shaded(1.7f),
                                                           .shadowSize = 16});
-    face.add<Mask>(round);
-    auto& body = face.add<PointerTarget>();
+    Object& glass = addRect(face, "Glass", Layout::fill());
+    glass.add<Mask>(round);
+    auto& body = glass.add<PointerTarget>();
     body.onPress = [&scope] { scope.down_radar(); };
     body.onDrag = [&scope] { scope.drag_radar(); };
     body.onRelease = [&scope] { scope.up_radar(); };
