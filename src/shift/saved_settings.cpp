@@ -7,6 +7,26 @@
 
 namespace zv {
 
+void applySetting(Setting setting, float value) {
+    const bool on = value == 1;
+    switch (setting) {
+    case Setting::trafficRate: GameManager::busyness = value; break;
+    case Setting::aircraftTags:
+        GameManager::aircraftLabelSetting = on ? AicraftLabelSetting::alwaysOn : AicraftLabelSetting::clickOn;
+        break;
+    case Setting::swipeDirection:
+        GameManager::swipeDirection = on ? SwipeDirection::reverse : SwipeDirection::normal;
+        break;
+    case Setting::towerHeight: GameManager::towerHeight = value; break;
+    case Setting::weather: GameManager::weather = on ? Weather::rain : Weather::sun; break;
+    case Setting::controlRoom: Main::controlRoom = on ? ControlRoom::on : ControlRoom::off; break;
+    case Setting::tweetComments: GameManager::zorTweetsOn = !on; break;
+    case Setting::musicVolume: GameManager::musicVol = value; break;
+    case Setting::soundsVolume: GameManager::soundsVol = value; break;
+    case Setting::voicesVolume: GameManager::voicesVol = value; break;
+    }
+}
+
 void loadSavedSettings() {
     if (store().getInt("setControlRoomToOff") != 1) {
         log::debug("control room initializes off");
@@ -14,25 +34,10 @@ void loadSavedSettings() {
         store().setInt("setControlRoomToOff", 1);
     }
 
-    const bool saved = store().getInt("settingsHaveBeenSaved") == 1;
-    const auto level = [saved](const char* key, float usual) {
-        return saved ? store().getFloat(key) : usual;
-    };
-    const auto isSet = [level](const char* key, bool usual = false) { return level(key, usual) == 1; };
-
-    constexpr float usualRate = 5;
-    GameManager::busyness =
-        GameManager::gameMode == GameMode::buildingTraffic ? usualRate : level("trafficRate", usualRate);
-    GameManager::aircraftLabelSetting =
-        isSet("aircraftTags", true) ? AicraftLabelSetting::alwaysOn : AicraftLabelSetting::clickOn;
-    GameManager::swipeDirection = isSet("swipeDirection") ? SwipeDirection::reverse : SwipeDirection::normal;
-    GameManager::towerHeight = level("towerHeight", 0.5f);
-    GameManager::weather = isSet("weather") ? Weather::rain : Weather::sun;
-    Main::controlRoom = isSet("controlRoom") ? ControlRoom::on : ControlRoom::off;
-    GameManager::zorTweetsOn = !isSet("tweetComments");
-    GameManager::musicVol = level("musicVolume", 0.5f);
-    GameManager::soundsVol = level("soundsVolume", 0.5f);
-    GameManager::voicesVol = level("voicesVolume", 0.5f);
+    for (const Setting setting : allSettings)
+        applySetting(setting, valueOf(setting));
+    if (GameManager::gameMode == GameMode::buildingTraffic)
+        GameManager::busyness = defaultOf(Setting::trafficRate);
 }
 
 } // namespace zv

@@ -39,7 +39,6 @@ void KingstonJamaica::start() {
     GameManager::emergencyInEffect = false;
     GameManager::newEmergencyTweet = false;
     GameManager::fullScreenOn = false;
-    GameManager::togglingFullScreenButton = false;
     GameManager::stopIntroMusic();
     Stats::reset();
     gameClock().setRate(1);

@@ -1,5 +1,5 @@
-/// The ten settings as the store keeps them: floats, where a switch is on only at exactly 1. None is read until
-/// all have once been saved.
+/// The ten settings as the store keeps them: floats, where a switch is on only at exactly 1. None is read
+/// until all have once been saved.
 #pragma once
 
 #include "state/enums.h"

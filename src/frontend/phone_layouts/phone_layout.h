@@ -29,7 +29,8 @@ struct PhoneLayout {
     /// For the diagnostic log.
     std::string_view note{};
 
-    /// The row of a path, for a scene that sizes its widgets to suit. Throws `MissingObject` if there is none.
+    /// The row of a path, for a scene that sizes its widgets to suit. Throws `MissingObject` if there is
+    /// none.
     const PhoneLayoutRow& row(std::string_view path) const;
 };
 

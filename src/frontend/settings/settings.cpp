@@ -23,11 +23,11 @@ struct Daylight {
 constexpr Daylight sunny{.rain = 0, .shadowStrength = 1, .sunIntensity = 1.1f};
 constexpr Daylight rainy{.rain = 0.4f, .shadowStrength = 0.4f, .sunIntensity = 0.8f};
 
+} // namespace
+
 float cabBelowEye(Airport airport) {
     return airport == Airport::LosAngeles || airport == Airport::Boston ? 2 : 103.984f;
 }
-
-} // namespace
 
 void Settings::trafficRate() {
     if (GameManager::gameMode == GameMode::buildingTraffic || GameManager::gameMode == GameMode::timeTrial)

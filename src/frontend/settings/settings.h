@@ -10,6 +10,9 @@
 
 namespace zv {
 
+/// How far below the tower camera the origin of the cab's object is kept.
+float cabBelowEye(Airport airport);
+
 class Settings : public SettingsScreen {
 public:
     /// Set by the scene.

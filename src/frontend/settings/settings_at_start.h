@@ -1,5 +1,5 @@
-/// The menu's settings screen. Its values take effect when the player leaves it; only the music's volume can be
-/// heard to change before that.
+/// The menu's settings screen. Its values take effect when the player leaves it; only the music's volume can
+/// be heard to change before that.
 #pragma once
 
 #include "frontend/settings/settings_screen.h"

@@ -1,5 +1,5 @@
-/// What the radar and the ground radar share: one target for each aircraft of the pool, coloured at every tick
-/// and moved in turn, one a tick, as if by a sweeping beam.
+/// What the radar and the ground radar share: one target for each aircraft of the pool, coloured at every
+/// tick and moved in turn, one a tick, as if by a sweeping beam.
 ///
 /// In the panel's own space x is east and y north. The shift controller turns the panel so that the view's
 /// heading is up.

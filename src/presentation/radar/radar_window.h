@@ -1,5 +1,5 @@
-/// The frame of a radar: a square panel that the player drags about and resizes by its corner handle, and that
-/// keeps its place and size from one shift to the next.
+/// The frame of a radar: a square panel that the player drags about and resizes by its corner handle, and
+/// that keeps its place and size from one shift to the next.
 ///
 /// Its position is its centre in screen pixels, and its size is in its own units.
 #pragma once

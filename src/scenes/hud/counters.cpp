@@ -1,5 +1,5 @@
-// The shift's numbers: the traffic rate with the counters and the stress meter under it in the upper left, and
-// the game mode's countdown in the upper right.
+// The shift's numbers: the traffic rate with the counters and the stress meter under it in the upper left,
+// and the game mode's countdown in the upper right.
 #include "scenes/hud/parts.h"
 
 namespace zv::hud {
@@ -35,9 +35,10 @@ const TextStyle rowStyle{.font = Font::cockpit, .size = 12.5f, .align = anchors:
 Object& addTrafficRate(Object& panels) {
     Object& box = addRect(panels, "TrafficRate", {anchors::topLeft});
     const Vec2 offset{margin - boxInset / scale(), fromRulePixels(boxInset) - margin};
-    Object& card = theme::addPanel(box, "Panel", {anchors::topLeft, offset, {cardWidth, headerHeight}}, cardRadius);
-    theme::addLabel(card, "labelText", {anchors::left, {padding, 0}, {132, headerHeight}}, "TRAFFIC RATE:",
-                    {.font = Font::cockpitBold, .size = 15, .align = anchors::left});
+    Object& card =
+        theme::addPanel(box, "Panel", {anchors::topLeft, offset, {cardWidth, headerHeight}}, cardRadius);
+    theme::addLabel(card, "labelText", {anchors::left, {padding, 0}, {132, headerHeight}},
+                    "TRAFFIC RATE:", {.font = Font::cockpitBold, .size = 15, .align = anchors::left});
     theme::addLabel(card, "trafficRateValueText", {anchors::right, {-padding, 0}, {40, headerHeight}}, "",
                     {.font = Font::cockpitBold, .size = 20, .align = anchors::right}, theme::accent);
     return box;
@@ -48,8 +49,8 @@ Object& addRow(Object& card, std::size_t index, const CounterRow& counter, const
     const float top = -8 - rowHeight * static_cast<float>(index);
     Object& row = addRect(card, "Row", {anchors::topLeft, {0, top}, {cardWidth, rowHeight}});
     theme::addIcon(row, "Icon", {anchors::left, {padding, 0}, Vec2{iconSide}}, counter.icon, theme::faintInk);
-    theme::addLabel(row, counter.name, {anchors::left, {textLeft, 0}, {cardWidth - textLeft - 6, rowHeight}}, text,
-                    rowStyle);
+    theme::addLabel(row, counter.name, {anchors::left, {textLeft, 0}, {cardWidth - textLeft - 6, rowHeight}},
+                    text, rowStyle);
     return row;
 }
 
@@ -82,8 +83,9 @@ void addModeCounter(Object& panels, KingstonJamaica& shift) {
     const Vec2 size{cardWidth + 20, headerHeight + 8};
     Object& card = theme::addPanel(box, "Panel", {anchors::topRight, offset, size}, cardRadius);
     shift.counterCanvas = box;
-    shift.counterLabelText = theme::addLabel(card, "labelText", {anchors::left, {padding, 0}, {116, size.y}}, "",
-                                             {.font = Font::cockpitBold, .size = 15, .align = anchors::left});
+    shift.counterLabelText =
+        theme::addLabel(card, "labelText", {anchors::left, {padding, 0}, {116, size.y}}, "",
+                        {.font = Font::cockpitBold, .size = 15, .align = anchors::left});
     shift.counterValueText =
         theme::addLabel(card, "valueText", {anchors::right, {-padding, 0}, {80, size.y}}, "",
                         {.font = Font::cockpitBold, .size = 25, .align = anchors::right}, theme::accent);

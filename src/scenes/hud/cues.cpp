@@ -17,7 +17,8 @@ namespace {
 /// Lights the hot zone while a tap on it would select somebody, and says who.
 class HotZoneCue : public Component {
 public:
-    HotZoneCue(const clickScript& picker, Object& sign, Text& who) : picker_(picker), sign_(sign), who_(who) {}
+    HotZoneCue(const clickScript& picker, Object& sign, Text& who)
+        : picker_(picker), sign_(sign), who_(who) {}
 
 private:
     static constexpr float period = 0.1f;
@@ -83,8 +84,9 @@ void addHotZoneCue(Object& toolbar, KingstonJamaica& shift) {
     const float hidden = theme::panelRadius;
     Object& sign = addRect(overlay, "HotZoneCue", {anchors::bottomRight, {-margin, 0}, size});
     addRect(sign, "Tab", {.anchor = anchors::top, .size = size + Vec2{0, hidden}})
-        .add<Image>(theme::accent,
-                    ImageStyle{.cornerRadius = hidden, .shade = colours::white.shaded(0.9f), .shadowSize = 10});
+        .add<Image>(
+            theme::accent,
+            ImageStyle{.cornerRadius = hidden, .shade = colours::white.shaded(0.9f), .shadowSize = 10});
     theme::addIcon(sign, "Icon", {anchors::left, {10, 0}, Vec2{26}}, Icon::touchApp, theme::inkOnAccent);
     theme::addLabel(sign, "Call", {anchors::left, {42, 0}, {136, 24}}, "READY TO TAXI",
                     {.font = Font::bold, .size = 16, .align = anchors::left}, theme::inkOnAccent);

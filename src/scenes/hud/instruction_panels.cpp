@@ -36,7 +36,8 @@ const Command
 // clang-format on
 
 /// The dispatcher writes the captions, and hides the buttons that an airport has no runway for.
-std::vector<Command> withRunways(std::vector<Command> commands, Icon icon, void (AircraftPanel::*assign)(int)) {
+std::vector<Command> withRunways(std::vector<Command> commands, Icon icon,
+                                 void (AircraftPanel::*assign)(int)) {
     int button = 0;
     for (const char* name : {"runwayA", "runwayB", "runwayC", "runwayD"}) {
         const auto handler = [assign, number = ++button](AircraftPanel& panel) { (panel.*assign)(number); };
@@ -54,7 +55,8 @@ const std::array designs{
     Design{"Panel_Inbound", {slower, faster, extend, changeRunway}},
     Design{"Panel_FinalApproach", {slower, faster, goAround, changeRunway}},
     Design{"Panel_GoAround", {slower, faster, changeRunway}},
-    Design{"Panel_RunwayChange", withRunways({slower, faster}, Icon::flightLand, &AircraftPanel::assignRunway)},
+    Design{"Panel_RunwayChange",
+           withRunways({slower, faster}, Icon::flightLand, &AircraftPanel::assignRunway)},
     Design{"Panel_LandingRoll", {expediteOff}},
     Design{"Panel_TaxiIn", {trafficJam}},
     Design{"Panel_Loading", {}},

@@ -23,7 +23,8 @@ float phoneScale(std::string_view path) {
 }
 
 Object& addScreenLayer(Object& parent, std::string name, float unit) {
-    Object& layer = addRect(parent, std::move(name), {.anchor = anchors::bottomLeft, .size = screenSize() / unit});
+    Object& layer =
+        addRect(parent, std::move(name), {.anchor = anchors::bottomLeft, .size = screenSize() / unit});
     const float factor = unit * scale() / parent.transform().scale().x;
     layer.transform().setLocalScale({factor, factor, 1});
     layer.transform().setPosition(Vec3{0});
@@ -32,7 +33,8 @@ Object& addScreenLayer(Object& parent, std::string name, float unit) {
 
 Button& addTile(Object& parent, std::string name, const Layout& layout, const theme::ButtonFace& face,
                 std::function<void()> onClick) {
-    Button& button = theme::addButton(parent, std::move(name), layout, {.icon = face.icon, .tone = face.tone}, std::move(onClick));
+    Button& button = theme::addButton(parent, std::move(name), layout, {.icon = face.icon, .tone = face.tone},
+                                      std::move(onClick));
     Text& icon = button.object().child("Icon").require<Text>();
     icon.style.size = 28;
     icon.rect().setAnchoredPosition({0, 9});

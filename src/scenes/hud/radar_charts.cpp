@@ -1,5 +1,5 @@
-// What the radars show behind their targets. A chart is drawn in the world's own coordinates and shows exactly
-// the piece of the world that its panel's face covers, so the two agree at any size and heading.
+// What the radars show behind their targets. A chart is drawn in the world's own coordinates and shows
+// exactly the piece of the world that its panel's face covers, so the two agree at any size and heading.
 #include "scenes/hud/parts.h"
 
 #include "engine/ui/drawing.h"
@@ -42,8 +42,8 @@ private:
 class Chart {
 public:
     Chart(std::string_view panel, RadarCalibration calibration)
-        : face_(requireObject(panel).child("Chart")), centre_(calibration.origin), unit_(1 / calibration.scale),
-          radius_(radarFaceRadius * unit_),
+        : face_(requireObject(panel).child("Chart")), centre_(calibration.origin),
+          unit_(1 / calibration.scale), radius_(radarFaceRadius * unit_),
           drawing_(face_.add<Drawing>(Area{centre_ - radius_, Vec2{2 * radius_}})),
           upright_(face_.add<UprightLabels>()) {}
 
@@ -70,8 +70,8 @@ public:
         for (int bearing = 10; bearing < 360; bearing += 10) {
             const Vec2 outward = headingVector(static_cast<float>(bearing));
             const float length = (bearing % 30 == 0 ? 12.0f : 6.0f) * unit_;
-            drawing_.stroke({centre_ + outward * (radius_ - length), centre_ + outward * radius_}, 1.6f * unit_,
-                            scaleColour);
+            drawing_.stroke({centre_ + outward * (radius_ - length), centre_ + outward * radius_},
+                            1.6f * unit_, scaleColour);
         }
         addLabel("N", centre_ + Vec2{0, radius_ - 14 * unit_}, theme::accent);
     }
@@ -127,8 +127,8 @@ public:
 private:
     void addLabel(std::string text, Vec2 place, Colour colour) {
         const Vec2 share = (place - centre_) / (2 * radius_) + 0.5f;
-        Text& label = theme::addLabel(face_, "Label", {share, {0, 0}, {50, 26}, anchors::centre}, std::move(text),
-                                      {.font = Font::cockpitBold, .size = 17}, colour);
+        Text& label = theme::addLabel(face_, "Label", {share, {0, 0}, {50, 26}, anchors::centre},
+                                      std::move(text), {.font = Font::cockpitBold, .size = 17}, colour);
         upright_.labels.emplace_back(label.object());
     }
 

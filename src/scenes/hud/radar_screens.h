@@ -3,8 +3,8 @@
 
 namespace zv::hud {
 
-/// In the units of a panel of standard width. The round face overhangs the panel's square, so that the ends of
-/// a runway that lies across its diagonal are still on it.
+/// In the units of a panel of standard width. The round face overhangs the panel's square, so that the ends
+/// of a runway that lies across its diagonal are still on it.
 inline constexpr float radarFaceRadius = 200;
 
 } // namespace zv::hud

@@ -12,7 +12,8 @@ constexpr float gap = 10;
 constexpr float headerHeight = 76;
 constexpr std::size_t rowsInColumn = 5;
 const Vec2 rowSize{440, 72};
-const Vec2 cardSize{2 * rowSize.x + gap + 2 * padding, headerHeight + rowsInColumn*(rowSize.y + gap) - gap + padding};
+const Vec2 cardSize{2 * rowSize.x + gap + 2 * padding,
+                    headerHeight + rowsInColumn*(rowSize.y + gap) - gap + padding};
 
 struct Row {
     Setting setting;
@@ -63,7 +64,8 @@ Slider& addControl(Object& parent, const Row& row) {
         addEndLabel(parent, row.least, {middle - 100, -20}, anchors::left);
         addEndLabel(parent, row.most, {middle + 100, -20}, anchors::right);
     }
-    const Layout layout{anchors::right, {middle, isSwitch ? 0 : 8}, {isSwitch ? 72 : 220, 48}, anchors::centre};
+    const Layout layout{
+        anchors::right, {middle, isSwitch ? 0 : 8}, {isSwitch ? 72 : 220, 48}, anchors::centre};
     return theme::addSlider(parent, "Slider", layout, range, defaultOf(row.setting));
 }
 
@@ -102,8 +104,8 @@ void addSettingsPanel(Object& panels, KingstonJamaica& shift) {
                      });
 
     // Uncovered in the modes that take the traffic rate's row away.
-    theme::addLabel(card, "TrafficRateNote", rowLayout(0), "This mode sets its own traffic rate.", {.size = 17},
-                    theme::faintInk);
+    theme::addLabel(card, "TrafficRateNote", rowLayout(0), "This mode sets its own traffic rate.",
+                    {.size = 17}, theme::faintInk);
     for (std::size_t index = 0; index < rows.size(); ++index)
         addRow(card, rowLayout(index), rows[index], settings);
 }

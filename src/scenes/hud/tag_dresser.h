@@ -1,5 +1,5 @@
-/// Makes the data tags easy to read: each plate fits its words and contrasts with their colour, a stripe tells
-/// arrivals from departures, the leader reaches its aircraft, and nearer tags lie over farther ones.
+/// Makes the data tags easy to read: each plate fits its words and contrasts with their colour, a stripe
+/// tells arrivals from departures, the leader reaches its aircraft, and nearer tags lie over farther ones.
 #pragma once
 
 #include "engine/ui/canvas.h"

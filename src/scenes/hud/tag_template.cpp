@@ -14,7 +14,8 @@ constexpr float lineLength = 16;
 /// White with dark edges, to be seen against sky and concrete alike.
 void addLeader(Object& panel, std::string name, const Layout& layout) {
     addRect(panel, std::move(name), layout)
-        .add<Image>(colours::white, ImageStyle{.borderWidth = 0.5f, .borderColour = theme::night.withAlpha(0.7f)});
+        .add<Image>(colours::white,
+                    ImageStyle{.borderWidth = 0.5f, .borderColour = theme::night.withAlpha(0.7f)});
 }
 
 void furnishTag(Object& tag) {
@@ -24,8 +25,10 @@ void furnishTag(Object& tag) {
 
     constexpr float sideHeight = 5;
     addLeader(panel, "line_down", {anchors::bottom, {0, 0}, {lineWidth, lineLength}, anchors::top});
-    addLeader(panel, "line_left", {anchors::bottomLeft, {0, sideHeight}, {lineLength, lineWidth}, anchors::right});
-    addLeader(panel, "line_right", {anchors::bottomRight, {0, sideHeight}, {lineLength, lineWidth}, anchors::left});
+    addLeader(panel, "line_left",
+              {anchors::bottomLeft, {0, sideHeight}, {lineLength, lineWidth}, anchors::right});
+    addLeader(panel, "line_right",
+              {anchors::bottomRight, {0, sideHeight}, {lineLength, lineWidth}, anchors::left});
 
     Object& plate = addRect(panel, "Image", Layout::fill());
     plate.add<Image>(theme::night, ImageStyle{.cornerRadius = 5});
@@ -37,7 +40,8 @@ void furnishTag(Object& tag) {
                     {.font = Font::cockpitBold, .size = 11.5f, .align = anchors::left, .lineSpacing = 1.14f},
                     colours::white);
     theme::addLabel(panel, "EmrText", {anchors::top, {0, 0}, {60, 20}, anchors::bottom}, "",
-                    {.font = Font::cockpitBold, .size = 15, .tracking = 0.1f, .halo = true}, Colour::hex(0xffe23d));
+                    {.font = Font::cockpitBold, .size = 15, .tracking = 0.1f, .halo = true},
+                    Colour::hex(0xffe23d));
 }
 
 } // namespace

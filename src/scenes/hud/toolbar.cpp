@@ -82,8 +82,10 @@ Object& addToolbar(Object& panels, KingstonJamaica& shift) {
 
     addToolButton(toolbar, "quitButton", Icon::home, [&shift] { shift.openQuitPopup(); });
     addToolButton(toolbar, "settingsButton", Icon::settings, [&shift] { shift.openSettings(); });
-    shift.pauseButton = addToolButton(toolbar, "pauseButton", Icon::pause, [&shift] { shift.openPausePopup(); });
-    shift.playButton = addToolButton(toolbar, "playButton", Icon::playArrow, [&shift] { shift.playFunction(); });
+    shift.pauseButton =
+        addToolButton(toolbar, "pauseButton", Icon::pause, [&shift] { shift.openPausePopup(); });
+    shift.playButton =
+        addToolButton(toolbar, "playButton", Icon::playArrow, [&shift] { shift.playFunction(); });
     addZoomSlider(toolbar, shift);
     return toolbar;
 }
@@ -100,7 +102,8 @@ void addCameraDrawer(Object& panels, Object& toolbar, KingstonJamaica& shift) {
 
     const Vec2 pivotWhenOpen{layout.position.x, fromRulePixels(CameraDrawer::openHeight)};
     const Vec2 corner{margin + buttonSide + gap, aboveButtons};
-    Object& tray = theme::addPanel(pivot, "Tray", {anchors::bottomLeft, (corner - pivotWhenOpen) / unit, traySize});
+    Object& tray =
+        theme::addPanel(pivot, "Tray", {anchors::bottomLeft, (corner - pivotWhenOpen) / unit, traySize});
     tray.transform().setLocalScale({1 / unit, 1 / unit, 1});
 
     float x = gap;

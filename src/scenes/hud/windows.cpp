@@ -31,8 +31,9 @@ Popup addPopup(Object& panels, const std::string& name, Vec2 size, Icon icon, st
     card.require<Image>().colour.a = 1;
 
     Object& badge = addRect(card, "Badge", {anchors::top, {0, 0}, Vec2{72}, anchors::centre});
-    badge.add<Image>(theme::accent,
-                     ImageStyle{.cornerRadius = 36, .borderWidth = 5, .borderColour = theme::panel.withAlpha(1)});
+    badge.add<Image>(
+        theme::accent,
+        ImageStyle{.cornerRadius = 36, .borderWidth = 5, .borderColour = theme::panel.withAlpha(1)});
     theme::addIcon(badge, "Icon", {.size = Vec2{36}}, icon, theme::inkOnAccent);
 
     Text& heading = theme::addLabel(card, "Title", {anchors::top, {0, -48}, {size.x - 2 * padding, 44}},
@@ -43,7 +44,8 @@ Popup addPopup(Object& panels, const std::string& name, Vec2 size, Icon icon, st
 /// The place of a button in a grid at the foot of a card. Rows count upwards from 0.
 Layout cell(const Object& card, float row, float column = 0, float columns = 1) {
     const float pitch = (card.require<Rect>().size().x - 2 * padding + gap) / columns;
-    return {anchors::bottomLeft, Vec2{padding} + Vec2{column * pitch, row * (buttonHeight + gap)},
+    return {anchors::bottomLeft,
+            Vec2{padding} + Vec2{column * pitch, row * (buttonHeight + gap)},
             {pitch - gap, buttonHeight}};
 }
 
@@ -59,7 +61,8 @@ void addPausePopup(Object& panels, KingstonJamaica& shift) {
 }
 
 void addQuitPopup(Object& panels, KingstonJamaica& shift) {
-    const auto [window, card, title] = addPopup(panels, "PopupQuit", {500, 328}, Icon::home, "END YOUR SHIFT?");
+    const auto [window, card, title] =
+        addPopup(panels, "PopupQuit", {500, 328}, Icon::home, "END YOUR SHIFT?");
     theme::addButton(card, "Resume", cell(card, 2), face("KEEP PLAYING", Icon::playArrow, Tone::primary),
                      [&shift] { shift.closeQuitPopup(); });
     shift.GameOver_SubmitButton =
@@ -67,8 +70,8 @@ void addQuitPopup(Object& panels, KingstonJamaica& shift) {
                          [&shift] { shift.quitSceneAndSubmit(); })
             .object();
     shift.GameOver_CannotSubmit_CastlegarText =
-        theme::addLabel(card, "CannotSubmit", cell(card, 1), "Put out the fire to submit a time.", {.size = 18},
-                        theme::faintInk)
+        theme::addLabel(card, "CannotSubmit", cell(card, 1), "Put out the fire to submit a time.",
+                        {.size = 18}, theme::faintInk)
             .object();
     theme::addButton(card, "MainMenu", cell(card, 0, 0, 2), face("MAIN MENU", Icon::home),
                      [&shift] { shift.quitSceneFunction(); });
@@ -96,7 +99,8 @@ void addGameOverPopup(Object& panels, KingstonJamaica& shift) {
     };
     theme::addButton(card, "MainMenu", cell(card, 0, 0, 2), face("MAIN MENU", Icon::home),
                      onceSeen(&KingstonJamaica::quitSceneFunction));
-    theme::addButton(card, "Submit", cell(card, 0, 1, 2), face("SUBMIT SCORE", Icon::leaderboard, Tone::primary),
+    theme::addButton(card, "Submit", cell(card, 0, 1, 2),
+                     face("SUBMIT SCORE", Icon::leaderboard, Tone::primary),
                      onceSeen(&KingstonJamaica::quitSceneAndSubmit));
     // Below the card, so that a success, which has no replay, leaves no hole in it.
     theme::addButton(card, "ReplayButton", {anchors::bottom, {0, -18}, {290, buttonHeight}, anchors::top},
@@ -122,10 +126,12 @@ void addNotificationWindow(Object& panels, KingstonJamaica& shift) {
 
     auto& notification = window.add<AchievementNotification>();
     notification.towerCam = shift.object();
-    notification.image = addNotificationIcon(card, "Award", Icon::emojiEvents, theme::accent, theme::inkOnAccent);
+    notification.image =
+        addNotificationIcon(card, "Award", Icon::emojiEvents, theme::accent, theme::inkOnAccent);
     notification.image2 = addNotificationIcon(card, "Notice", Icon::campaign, theme::raised, theme::accent);
-    notification.comment = theme::addLabel(card, "comment", {anchors::left, {64, 0}, size - Vec2{78, 10}}, "",
-                                           {.size = 18, .align = anchors::left, .wrap = true, .lineSpacing = 1.15f});
+    notification.comment =
+        theme::addLabel(card, "comment", {anchors::left, {64, 0}, size - Vec2{78, 10}}, "",
+                        {.size = 18, .align = anchors::left, .wrap = true, .lineSpacing = 1.15f});
     shift.achievementNotification = notification;
 }
 
