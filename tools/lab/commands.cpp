@@ -4,6 +4,8 @@ namespace zv::lab {
 
 std::vector<Command> allCommands() {
     std::vector<Command> commands;
+    commands.push_back(routesCommand);
+    commands.push_back(flyCommand);
     return commands;
 }
 

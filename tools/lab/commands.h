@@ -5,6 +5,9 @@
 
 namespace zv::lab {
 
+extern const Command routesCommand;
+extern const Command flyCommand;
+
 std::vector<Command> allCommands();
 
 } // namespace zv::lab

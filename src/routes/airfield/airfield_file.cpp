@@ -5,6 +5,7 @@
 #include "routes/airfield/places.h"
 #include "routes/airfield/route_markers.h"
 #include "routes/airfield/taxiway_curves.h"
+#include "routes/airfield/turn_leads.h"
 
 #include <fmt/core.h>
 #include <glm/trigonometric.hpp>
@@ -83,8 +84,10 @@ public:
             readBuilding(building);
         readFixtures(file);
         readRouteMarkers(file, places_, field_);
-        if (const auto routes = file.find("routes"))
+        if (const auto routes = file.find("routes")) {
             matchMarkersToRoutes(*routes, field_);
+            leadTurns(field_);
+        }
         return std::move(field_);
     }
 
@@ -127,7 +130,7 @@ private:
                     value.items()[i].fail("lies on the place before it");
             straight.push_back({value.key(), std::move(line), sizes_.taxiwayWidth});
         }
-        field_.taxiways = curveTaxiways(straight, field_.runways);
+        field_.taxiways = curveTaxiways(straight, field_.runways, taxiTurnRadius(field_.afloat));
     }
 
     std::vector<Stand> standsOf(const JsonValue& gates) const {

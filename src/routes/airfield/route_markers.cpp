@@ -1,9 +1,8 @@
 #include "routes/airfield/route_markers.h"
 
-#include "routes/airfield/taxiway_curves.h"
+#include "routes/airfield/turn_leads.h"
 
 #include <fmt/core.h>
-#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -59,8 +58,6 @@ constexpr Clearances paved{800, 130, 130, 20, 170, 240, 40, 9};
 constexpr Clearances afloat{480, 80, 100, -10, 110, 165, 23, 11};
 
 // How the rules of the air and the ground behave, as far as the markers must allow for it.
-constexpr float wideBox = 40;
-constexpr float narrowBox = 5;
 constexpr int lastGateThatNarrowsBox = 7;
 constexpr float glideSlope = 0.14545f;
 
@@ -70,18 +67,6 @@ constexpr float decelerateBeforeExit = 300;
 constexpr int tagArrowCount = 6;
 /// Where markers go that a route builds and must never meet.
 constexpr Vec2 nowhere{-90000, -90000};
-
-/// How far from a marker an aircraft is when it enters the square hit box on this heading.
-float reach(float box, Vec2 direction) {
-    return box / std::max(std::abs(direction.x), std::abs(direction.y));
-}
-
-/// Where to put a marker so that an aircraft which starts to turn on hitting it rolls out on the next leg.
-Vec2 turnMarker(Vec2 corner, Vec2 in, Vec2 out, float radius, float box) {
-    constexpr float sharpestTurn = 120;
-    const float turn = std::min(plan::angleBetween(in, out), sharpestTurn);
-    return corner - in * (radius * std::tan(glm::radians(turn / 2)) - reach(box, in));
-}
 
 class RouteReader {
 public:
@@ -223,7 +208,8 @@ private:
         const float holdAt = -clear_.hold * way.slant;
         putHold("holdShortLine", way, *runway_);
         put("pastHoldShortLine", way.frame.at(holdAt + holdToPastHold));
-        put("turnToLineUp", turnMarker(way.frame.origin, in, threshold_.ahead(), taxiTurnRadius, wideBox));
+        put("turnToLineUp",
+            turnMarker(way.frame.origin, in, threshold_.ahead(), taxiTurnRadius(airfield_.afloat), wideBox));
         const float along = threshold_.measure(way.frame.origin).x;
         put("lineUp", threshold_.at(along + clear_.lineUp));
         put("accelerate", threshold_.at(along + clear_.accelerate));

@@ -5,11 +5,9 @@
 
 namespace zv {
 
-/// Aircraft turn by as many degrees a second as they taxi units, whatever their taxi speed.
-constexpr float taxiTurnRadius = 57.3f;
-
 /// Rounds each taxiway's corners and, wherever one ends on another or on a runway's centre line, adds the
 /// curves that lead into it.
-std::vector<Taxiway> curveTaxiways(const std::vector<Taxiway>& straight, std::span<const Runway> runways);
+std::vector<Taxiway> curveTaxiways(const std::vector<Taxiway>& straight, std::span<const Runway> runways,
+                                   float radius);
 
 } // namespace zv
