@@ -78,9 +78,8 @@ float Landscape::obstacleHeight(Vec2 point) const {
     for (const Landmark& landmark : landmarks)
         if (glm::distance(point, landmark.frame.origin) < landmark.radius)
             top = std::max(top, ground + landmark.height);
-    constexpr float bridgeHalfWidth = 40;
     for (const Bridge& bridge : bridges)
-        if (distanceToSegment(point, bridge.from, bridge.to) < bridgeHalfWidth)
+        if (distanceToSegment(point, bridge.from, bridge.to) < Bridge::width)
             top = std::max(top, bridge.height);
     return top;
 }

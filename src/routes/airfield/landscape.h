@@ -81,11 +81,15 @@ struct Landmark {
     float scale = 1;
     float height = 0; ///< as scaled, like `radius`
     float radius = 0;
+
+    bool afloat() const { return kind >= LandmarkKind::liner; }
 };
 
 enum class BridgeKind { suspension, arch, truss, girder };
 
 struct Bridge {
+    static constexpr float width = 36;
+
     BridgeKind kind{};
     Vec2 from{};
     Vec2 to{};

@@ -1,0 +1,81 @@
+#include "art/landscape/architecture.h"
+#include "art/landscape/landmarks.h"
+
+namespace zv::landmarks {
+namespace {
+
+constexpr Colour navy = Colour::hex(0x23406e);
+
+/// Pointed toward +z.
+Outline deckPlan(float beam, float length) {
+    const float x = beam / 2;
+    const float z = length / 2;
+    return {{-x * 0.8f, -z}, {x * 0.8f, -z}, {x, z * 0.5f}, {x * 0.6f, z * 0.8f}, {0, z}, {-x * 0.6f, z * 0.8f}, {-x, z * 0.5f}};
+}
+
+void addHull(MeshBuilder& mesh, float beam, float length, float freeboard, Colour colour) {
+    addStoreys(mesh, deckPlan(beam * 0.94f, length * 0.94f), 0, freeboard, {colour, Glazing::none, 0.2f}, 1.06f);
+}
+
+void addSail(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) {
+    // Lit from above on both sides, as the sun shines through canvas.
+    const std::uint32_t first = mesh.vertex(a, axisY);
+    mesh.vertex(b, axisY);
+    mesh.vertex(c, axisY);
+    mesh.triangle(first, first + 1, first + 2);
+    mesh.triangle(first, first + 2, first + 1);
+}
+
+} // namespace
+
+void liner(MeshBuilder& mesh) {
+    addHull(mesh, 62, 440, 24, navy);
+    const MeshBuilder::Placed decks(mesh, {0, 0, -18});
+    addStoreys(mesh, deckPlan(58, 390), 24, 39, {white});
+    addStoreys(mesh, deckPlan(54, 350), 39, 66, {white, Glazing::bands}, 0.93f);
+    addStoreys(mesh, deckPlan(36, 220), 66, 76, {white, Glazing::bands}, 0.9f);
+    mesh.paint(red).tube({0, 70, -60}, {0, 94, -68}, 16, 11, 8);
+    mesh.paint(white).ellipsoid({0, 81, 55}, Vec3{7}, 6);
+}
+
+void freighter(MeshBuilder& mesh) {
+    addHull(mesh, 56, 380, 20, Colour::hex(0x9c3428));
+    Random random(3);
+    addContainers(mesh, {0, 20, 15}, {3, 8}, random);
+    const MeshBuilder::Placed bridge(mesh, {0, 0, -135});
+    addStoreys(mesh, rectangle({46, 30}), 20, 66, {white, Glazing::bands});
+    mesh.paint(navy).tube({0, 20, -26}, {0, 74, -26}, 9, 7, 6);
+}
+
+void ferry(MeshBuilder& mesh) {
+    addHull(mesh, 28, 100, 7, navy);
+    addStoreys(mesh, deckPlan(24, 78), 7, 17, {white});
+    addStoreys(mesh, deckPlan(18, 48), 17, 25, {white, Glazing::bands});
+    mesh.paint(red).tube({0, 25, -6}, {0, 32, -7}, 4, 3.5f, 6);
+}
+
+void yacht(MeshBuilder& mesh) {
+    addHull(mesh, 8, 28, 3.5f, white);
+    addSail(mesh.paint(white), {0, 5, 2}, {0, 36, 2}, {4, 6, -13});
+    addSail(mesh.paint(Colour::hex(0xf6c9a0)), {0, 4, 14}, {0, 31, 2.5f}, {4, 5, 3});
+}
+
+void marina(MeshBuilder& mesh) {
+    Random random;
+    for (const float x : {-45.0f, 45.0f}) {
+        mesh.paint(Colour::hex(0xb9a27c)).box({x, 1, 0}, {6, 2, 200});
+        for (float z = -90; z <= 90; z += 22)
+            for (const float side : {-1.0f, 1.0f}) {
+                if (random.unit() < 0.3f)
+                    continue;
+                const MeshBuilder::Placed berth(mesh, {x + side * 18, 0, z}, {0, side * 90, 0});
+                addHull(mesh, 9, 28, 4, random.unit() < 0.25f ? navy : white);
+                if (random.unit() < 0.5f)
+                    addBeam(mesh.paint(white), {0, 4, 2}, {0, 34, 2}, 1.2f);
+                else
+                    addStoreys(mesh, rectangle({6, 13}), 4, 9, {white, Glazing::bands}, 0.8f);
+            }
+    }
+}
+
+} // namespace zv::landmarks
