@@ -7,13 +7,14 @@ namespace {
 
 /// Larger than life, so that they still read from across a harbour.
 constexpr Vec2 windowPitch{13, 15};
-/// Walls go this far into the ground, which may slope.
-constexpr float footing = 14;
 
-void addWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, const Facade& facade, float taper) {
-    const Vec3 corners[] = {atHeight(left, bottom), atHeight(left * taper, top), atHeight(right * taper, top), atHeight(right, bottom)};
+void addWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, const Facade& facade,
+             float taper) {
+    const Vec3 corners[] = {atHeight(left, bottom), atHeight(left * taper, top), atHeight(right * taper, top),
+                            atHeight(right, bottom)};
     const Vec3 normal = glm::normalize(glm::cross(corners[1] - corners[0], corners[3] - corners[0]));
-    const Vec2 windows = glm::max(glm::round(Vec2{glm::distance(left, right), top - bottom} / windowPitch), 1.0f);
+    const Vec2 windows =
+        glm::max(glm::round(Vec2{glm::distance(left, right), top - bottom} / windowPitch), 1.0f);
     // Holding one coordinate still in the middle of a window draws the windows out into bands or ribs.
     const auto uv = [&](Vec2 share) {
         Vec2 place = facade.glazing == Glazing::none ? Vec2{0} : share * windows;
@@ -27,13 +28,15 @@ void addWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, 
     std::uint32_t last = 0;
     for (int i = 0; i < 4; ++i) {
         const bool atStreet = bottom <= 0 && shares[i].y == 0;
-        last = mesh.vertex({corners[i], normal, facade.colour.shaded(atStreet ? 0.8f : 1), uv(shares[i]), facade.gloss});
+        last = mesh.vertex(
+            {corners[i], normal, facade.colour.shaded(atStreet ? 0.8f : 1), uv(shares[i]), facade.gloss});
     }
     mesh.triangle(last - 3, last - 2, last - 1);
     mesh.triangle(last - 3, last - 1, last);
 }
 
-void addWalls(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, float top, const Facade& facade, float taper) {
+void addWalls(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, float top, const Facade& facade,
+              float taper) {
     for (std::size_t i = 0; i < plan.size(); ++i)
         addWall(mesh, plan[i], plan[(i + 1) % plan.size()], bottom, top, facade, taper);
 }
@@ -43,7 +46,8 @@ Facade highRiseFacade(Random& random) {
     constexpr std::uint32_t stone[] = {0xf3ead8, 0xe2cfae, 0xffffff, 0xd3d6da, 0xc99a7c, 0xeadfd0};
     constexpr Glazing glazings[] = {Glazing::windows, Glazing::bands, Glazing::ribs};
     const bool glazed = random.unit() < 0.5f;
-    return {Colour::hex(glazed ? random.pick(glass) : random.pick(stone)), random.pick(glazings), glazed ? 0.45f : 0};
+    return {Colour::hex(glazed ? random.pick(glass) : random.pick(stone)), random.pick(glazings),
+            glazed ? 0.45f : 0};
 }
 
 } // namespace
@@ -53,7 +57,8 @@ std::array<Vec2, 4> rectangle(Vec2 size) {
     return {-half, Vec2{half.x, -half.y}, half, Vec2{-half.x, half.y}};
 }
 
-void addStoreys(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, float top, const Facade& facade, float taper) {
+void addStoreys(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, float top, const Facade& facade,
+                float taper) {
     addWalls(mesh, plan, bottom, top, facade, taper);
     if (taper == 0)
         return;
@@ -85,7 +90,7 @@ void addHighRise(MeshBuilder& mesh, Vec3 size, Random& random) {
     const Facade plain{facade.colour.shaded(0.85f), Glazing::none};
     const Vec2 base = onMap(size);
     const auto tier = [&](float scale, float from, float to, const Facade& finish, float taper = 1) {
-        addStoreys(mesh, rectangle(base * scale), from > 0 ? from * size.y : -footing, to * size.y, finish, taper);
+        addStoreys(mesh, rectangle(base * scale), from * size.y, to * size.y, finish, taper);
     };
     switch (random.range(0, size.y > 2 * size.x ? 7 : 2)) {
     case 0:
@@ -102,7 +107,10 @@ void addHighRise(MeshBuilder& mesh, Vec3 size, Random& random) {
         tier(0.9f, 0, 0.86f, facade);
         tier(0.9f, 0.86f, 1, {Colour::hex(0x6fa898), Glazing::none}, 0.05f);
         break;
-    case 5: addStoreys(mesh, circleOutline({0, 0}, base.x * 0.56f, 8), -footing, size.y, {facade.colour, Glazing::bands, facade.gloss}); break;
+    case 5:
+        addStoreys(mesh, circleOutline({0, 0}, base.x * 0.56f, 8), 0, size.y,
+                   {facade.colour, Glazing::bands, facade.gloss});
+        break;
     case 6:
         tier(0.95f, 0, 0.8f, facade);
         tier(0.95f, 0.8f, 0.87f, facade, 0.6f);

@@ -19,7 +19,8 @@ struct Facade {
 std::array<Vec2, 4> rectangle(Vec2 size);
 
 /// Walls and a flat roof over a convex plan, which shrinks to `taper` of its size at the top.
-void addStoreys(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, float top, const Facade& facade, float taper = 1);
+void addStoreys(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, float top, const Facade& facade,
+                float taper = 1);
 
 /// `size.y` is the height of the eaves. The ridge runs along x; `hip` draws its ends in, from 0 to 1.
 void addHouse(MeshBuilder& mesh, Vec3 size, float roofHeight, float hip, const Facade& walls, Colour roof);

@@ -25,9 +25,12 @@ public:
 private:
     static constexpr float halfWidth = Bridge::width / 2;
 
-    Vec3 at(float along, float height, float side = 0) const { return {side * halfWidth, height, along * length_}; }
+    Vec3 at(float along, float height, float side = 0) const {
+        return {side * halfWidth, height, along * length_};
+    }
     float deckAt(float along) const {
-        return Landscape::landLevel + clearance_ * std::sin(pi / 2 * clamp01(std::min(along, 1 - along) / 0.3f));
+        return Landscape::landLevel +
+               clearance_ * std::sin(pi / 2 * clamp01(std::min(along, 1 - along) / 0.3f));
     }
 
     /// On piers, except between two places.
@@ -37,7 +40,8 @@ private:
         for (int i = 0; i < pieces; ++i) {
             const float a = static_cast<float>(i) / pieces;
             const float b = static_cast<float>(i + 1) / pieces;
-            mesh_.paint(Colour::hex(0x6c6f76)).face({at(a, deckAt(a), -1), at(b, deckAt(b), -1), at(b, deckAt(b), 1), at(a, deckAt(a), 1)});
+            mesh_.paint(Colour::hex(0x6c6f76))
+                .face({at(a, deckAt(a), -1), at(b, deckAt(b), -1), at(b, deckAt(b), 1), at(a, deckAt(a), 1)});
             mesh_.paint(bridge_.colour);
             for (const float side : {-1.0f, 1.0f})
                 addBeam(mesh_, at(a, deckAt(a), side), at(b, deckAt(b), side), steel_ * 1.8f);
@@ -48,7 +52,8 @@ private:
 
     void pier(float along, float top, float thickness) {
         const float height = top - Landscape::seaLevel;
-        mesh_.paint(landmarks::concrete).box(at(along, top - height / 2), {Bridge::width * 1.1f, height, thickness});
+        mesh_.paint(landmarks::concrete)
+            .box(at(along, top - height / 2), {Bridge::width * 1.1f, height, thickness});
     }
 
     /// A chord on each side between two places, tied to the deck by uprights and, if `braced`, by diagonals.
@@ -81,7 +86,8 @@ private:
             for (const float share : {0.25f, 0.65f, 0.96f})
                 addBeam(mesh_, at(along, top * share, -1), at(along, top * share, 1), steel_ * 3);
         }
-        chord(tower, 1 - tower, 14, false, [&](float t) { return lerp(deckAt(0.5f) + 12, top, (2 * t - 1) * (2 * t - 1)); });
+        chord(tower, 1 - tower, 14, false,
+              [&](float t) { return lerp(deckAt(0.5f) + 12, top, (2 * t - 1) * (2 * t - 1)); });
         const auto backStay = [&](float t) { return lerp(deckAt(0.08f), top, t * (0.5f + t / 2)); };
         chord(0.08f, tower, 5, false, backStay);
         chord(0.92f, 1 - tower, 5, false, backStay);
@@ -92,7 +98,9 @@ private:
         deck(0.36f, springing - 0.01f, 1.01f - springing);
         for (const float along : {springing, 1 - springing})
             pier(along, bridge_.height * 0.7f, length_ * 0.03f);
-        chord(springing, 1 - springing, 10, true, [&](float t) { return lerp(bridge_.height - steel_, deckAt(springing), (2 * t - 1) * (2 * t - 1)); });
+        chord(springing, 1 - springing, 10, true, [&](float t) {
+            return lerp(bridge_.height - steel_, deckAt(springing), (2 * t - 1) * (2 * t - 1));
+        });
     }
 
     void truss() {
@@ -117,7 +125,8 @@ void raiseBridges(Site& site) {
     for (const Bridge& bridge : site.landscape.bridges) {
         const Vec2 middle = (bridge.from + bridge.to) / 2.0f;
         MeshBuilder& mesh = site.tiles.at(middle).buildings;
-        const MeshBuilder::Placed placed(mesh, atHeight(bridge.from, 0), {0, headingOf(bridge.to - bridge.from), 0});
+        const MeshBuilder::Placed placed(mesh, atHeight(bridge.from, 0),
+                                         {0, headingOf(bridge.to - bridge.from), 0});
         BridgeBuilder(mesh, bridge, site.rangeOf(middle)).build();
     }
 }

@@ -31,13 +31,15 @@ public:
         constexpr float neverSeen = 13000;
         const float range = site_.rangeOf(at);
         if (range < neverSeen && site_.zoning.districtAt(at) == &district)
-            plots_.push_back({at, &district, colour, range * range * range * random_.range(0.02f, 1.0f) / worth});
+            plots_.push_back(
+                {at, &district, colour, range * range * range * random_.range(0.02f, 1.0f) / worth});
     }
 
     /// Nearest first.
     std::vector<Plot> best(std::size_t count) {
         if (plots_.size() > count) {
-            std::ranges::nth_element(plots_, plots_.begin() + static_cast<std::ptrdiff_t>(count), {}, &Plot::rank);
+            std::ranges::nth_element(plots_, plots_.begin() + static_cast<std::ptrdiff_t>(count), {},
+                                     &Plot::rank);
             plots_.resize(count);
         }
         std::ranges::sort(plots_, {}, [this](const Plot& plot) { return site_.rangeOf(plot.at); });
@@ -77,11 +79,11 @@ void raiseHouse(Site& site, const Plot& plot, Random& random) {
     const float scale = enlargement(site, plot.at);
     const Vec3 size{random.range(38.0f, 46.0f), random.unit() < 0.4f ? 24 : 14, random.range(27.0f, 31.0f)};
     const float roof = random.range(8.0f, 12.0f);
-    if (!site.zoning.roomFor(*plot.district, plot.at, 16 * scale) || headroom(site, *plot.district, foot) < (size.y + roof) * scale)
+    if (!site.zoning.roomFor(*plot.district, plot.at, 16 * scale) ||
+        headroom(site, *plot.district, foot) < (size.y + roof) * scale)
         return;
     MeshBuilder& mesh = site.tiles.at(plot.at).buildings;
-    const float sunk = site.relief.levelAt(plot.at) ? 0 : 5;
-    const MeshBuilder::Placed placed(mesh, foot - axisY * sunk, {0, plot.district->heading, 0}, Vec3{scale});
+    const MeshBuilder::Placed placed(mesh, site.bedded(foot, 5), {0, plot.district->heading, 0}, Vec3{scale});
     const Colour walls = random.pick(site.climate.walls);
     addHouse(mesh, size, roof, random.unit() < 0.5f ? 0 : 0.8f, {walls}, plot.colour);
     site.castShadow(foot, 20 * scale, 0, size.y * scale);
@@ -96,7 +98,8 @@ void addWorks(MeshBuilder& mesh, Random& random) {
     else if (use < 0.4f)
         addStoreys(mesh, circleOutline({0, 0}, 30, 10), 0, 32, {Colour::hex(0xf4f4f0), Glazing::none});
     else
-        addHouse(mesh, {76, random.range(18.0f, 30.0f), 62}, 7, 0, {colour.shaded(0.9f), Glazing::bands}, colour);
+        addHouse(mesh, {76, random.range(18.0f, 30.0f), 62}, 7, 0, {colour.shaded(0.9f), Glazing::bands},
+                 colour);
 }
 
 /// From 1 in the middle of a district to nothing at its edge.
@@ -114,19 +117,21 @@ void raiseBlock(Site& site, const Plot& plot, Random& random) {
     if (room < 40 || !site.zoning.roomFor(district, plot.at, 36))
         return;
     MeshBuilder& mesh = site.tiles.at(plot.at).buildings;
-    const MeshBuilder::Placed placed(mesh, foot, {0, district.heading, 0});
+    const MeshBuilder::Placed placed(mesh, site.bedded(foot, 12), {0, district.heading, 0});
     const float luck = random.unit();
     const float girth = std::sqrt(enlargement(site, plot.at));
     Vec3 size{random.range(54.0f, 76.0f) * girth, 26, random.range(54.0f, 76.0f) * girth};
     if (district.kind == DistrictKind::industry) {
         addWorks(mesh, random);
     } else if (district.kind == DistrictKind::downtown) {
-        size.y = std::max(40.0f, room * lerp(0.4f, 1, 1.5f * centrality(district, plot.at)) * lerp(0.25f, 1, luck * luck));
+        size.y = std::max(40.0f, room * lerp(0.4f, 1, 1.5f * centrality(district, plot.at)) *
+                                     lerp(0.25f, 1, luck * luck));
         addHighRise(mesh, size, random);
     } else {
         size.y = lerp(28, room, luck * luck * luck);
         const Colour walls = random.pick(site.climate.walls);
-        addStoreys(mesh, rectangle(onMap(size)), site.relief.levelAt(plot.at) ? 0 : -15, size.y, {walls, random.unit() < 0.7f ? Glazing::windows : Glazing::bands});
+        addStoreys(mesh, rectangle(onMap(size)), 0, size.y,
+                   {walls, random.unit() < 0.7f ? Glazing::windows : Glazing::bands});
     }
     site.castShadow(foot, size.x * 0.6f, 0, size.y);
 }
@@ -140,7 +145,8 @@ void offerTrees(Shortlist& list, const Site& site, const District& district) {
     Random random;
     grid.forEachBlock([&](Int2 block) {
         // In town they line the streets, between the buildings.
-        const Vec2 at = grid.at(block, paved(district.kind) ? Vec2{0.5f, 0.08f} : Vec2{random.unit(), random.unit()});
+        const Vec2 at =
+            grid.at(block, paved(district.kind) ? Vec2{0.5f, 0.08f} : Vec2{random.unit(), random.unit()});
         const Colour leaves = site.climate.foliage.shaded(random.range(0.8f, 1.15f));
         if (forest ? groveAt(at) > -0.5f : park ? groveAt(at) > 0.3f || random.unit() < 0.03f : true)
             list.offer(at, district, leaves, forest ? 2.5f : 1.5f);
@@ -150,24 +156,28 @@ void offerTrees(Shortlist& list, const Site& site, const District& district) {
 void plantTree(Site& site, const Plot& plot, bool fine, Random& random) {
     constexpr std::uint32_t autumnLeaves[] = {0xe0a030, 0xd0682c, 0xc9b83c, 0x8fae3c, 0xb84a2c};
     constexpr float palmRange = 4800;
-    Tree tree{random.pick(site.climate.trees), site.onGround(plot.at), random.range(30.0f, 44.0f), plot.colour, fine};
+    Tree tree{random.pick(site.climate.trees), site.onGround(plot.at), random.range(30.0f, 44.0f),
+              plot.colour, fine};
     const bool forest = plot.district->kind == DistrictKind::forest;
-    if (tree.kind == TreeKind::palm && (site.rangeOf(plot.at) > palmRange || (forest && random.unit() < 0.7f)))
+    if (tree.kind == TreeKind::palm &&
+        (site.rangeOf(plot.at) > palmRange || (forest && random.unit() < 0.7f)))
         tree.kind = TreeKind::broadleaf;
     if (tree.kind == TreeKind::autumn)
         tree.leaves = Colour::hex(random.pick(autumnLeaves));
     else
-        tree.leaves = lerp(tree.leaves, Colour::hex(0x9cc040), random.range(0.0f, tree.kind == TreeKind::conifer ? 0.12f : 0.35f));
+        tree.leaves = lerp(tree.leaves, Colour::hex(0x9cc040),
+                           random.range(0.0f, tree.kind == TreeKind::conifer ? 0.12f : 0.35f));
     const bool slender = tree.kind == TreeKind::conifer || tree.kind == TreeKind::palm;
     tree.height *= (slender ? 1.45f : 1) * (forest ? 1.2f : 1) * enlargement(site, plot.at);
-    if (tree.foot.y > site.climate.treeLine - 300 || tree.foot.y + tree.height > site.landscape.airspace.ceiling(plot.at))
+    if (tree.foot.y > site.climate.treeLine - 300 ||
+        tree.foot.y + tree.height > site.landscape.airspace.ceiling(plot.at))
         return;
-    if (!site.relief.levelAt(plot.at))
-        tree.foot.y -= tree.crownRadius() * 0.35f;
+    tree.foot = site.bedded(tree.foot, tree.crownRadius() * 0.35f);
     addTree(site.tiles.at(plot.at).plants, tree, random);
     const bool palm = tree.kind == TreeKind::palm;
     if (site.relief.levelAt(plot.at))
-        site.castShadow(tree.foot, tree.crownRadius() * 0.85f, tree.height * (palm ? 0.75f : 0.1f), tree.height * (palm ? 0.9f : 0.7f));
+        site.castShadow(tree.foot, tree.crownRadius() * 0.85f, tree.height * (palm ? 0.75f : 0.1f),
+                        tree.height * (palm ? 0.9f : 0.7f));
 }
 
 } // namespace
@@ -200,7 +210,8 @@ void addStreets(Object& parent, const Site& site) {
             mesh.triangle(last - 3, last - 1, last);
         });
     }
-    addMesh(parent, "Suburbs", suburbs, flat(GroundLayer::streets, Surface::solid, suburbPattern(site.climate)));
+    addMesh(parent, "Suburbs", suburbs,
+            flat(GroundLayer::streets, Surface::solid, suburbPattern(site.climate)));
     addMesh(parent, "City", city, flat(GroundLayer::streets, Surface::solid, cityPattern(site.climate)));
 }
 
@@ -217,7 +228,8 @@ void raiseBuildings(Site& site) {
             for (const Vec2 at : grid.corners(block, Vec2{0.29f}, Vec2{0.71f})) {
                 // A skyline is worth having however far off it is.
                 const float far = site.rangeOf(at) / 2500;
-                blocks.offer(at, district, {}, district.kind == DistrictKind::downtown ? 1 + far * far * far : 1);
+                blocks.offer(at, district, {},
+                             district.kind == DistrictKind::downtown ? 1 + far * far * far : 1);
             }
         });
     }

@@ -18,7 +18,8 @@ template <class Paint>
 void addPatch(MeshBuilder& mesh, std::span<const Vec2> corners, float height, Paint colourAt) {
     std::uint32_t first = 0;
     for (std::uint32_t i = 0; i < corners.size(); ++i) {
-        const std::uint32_t last = mesh.vertex({.position = atHeight(corners[i], height), .colour = colourAt(corners[i])});
+        const std::uint32_t last =
+            mesh.vertex({.position = atHeight(corners[i], height), .colour = colourAt(corners[i])});
         if (i == 0)
             first = last;
         if (i >= 2)
@@ -42,8 +43,9 @@ void addBorder(MeshBuilder& mesh, const Outline& outline, std::span<const Contou
         const Vec2 out = outward[i] * (1 + ragged * noise(outline[i], 330));
         for (std::uint32_t line = 0; line < count; ++line) {
             const Contour& contour = section[line];
-            const std::uint32_t last = mesh.vertex(
-                {.position = atHeight(outline[i] + out * contour.out, contour.height), .colour = contour.colour});
+            const std::uint32_t last =
+                mesh.vertex({.position = atHeight(outline[i] + out * contour.out, contour.height),
+                             .colour = contour.colour});
             if (step > 0 && line > 0) {
                 mesh.triangle(last, last - count, last - count - 1);
                 mesh.triangle(last, last - count - 1, last - 1);
@@ -57,11 +59,18 @@ std::vector<Contour> sectionOf(ShoreKind kind, const Climate& climate) {
     const Colour wetSand = lerp(climate.sand.shaded(0.9f), climate.shallows, 0.2f);
     switch (kind) {
     case ShoreKind::beach:
-        return {{-1, landLevel, climate.land}, {12, landLevel, climate.sand}, {58, 0, climate.sand}, {76, seaLevel, wetSand}, {80, seaLevel, foam}, {90, seaLevel, foam}};
+        return {{-1, landLevel, climate.land}, {12, landLevel, climate.sand}, {58, 0, climate.sand},
+                {76, seaLevel, wetSand},       {80, seaLevel, foam},          {90, seaLevel, foam}};
     case ShoreKind::rocks:
-        return {{-1, landLevel, concrete}, {6, landLevel, concrete.shaded(0.9f)}, {22, seaLevel, concrete.shaded(0.5f)}, {24, seaLevel, foam}, {28, seaLevel, foam}};
+        return {{-1, landLevel, concrete},
+                {6, landLevel, concrete.shaded(0.9f)},
+                {22, seaLevel, concrete.shaded(0.5f)},
+                {24, seaLevel, foam},
+                {28, seaLevel, foam}};
     case ShoreKind::quay:
-        return {{-1, landLevel, concrete}, {0, landLevel, concrete.shaded(0.7f)}, {0.5f, seaLevel, concrete.shaded(0.35f)}};
+        return {{-1, landLevel, concrete},
+                {0, landLevel, concrete.shaded(0.7f)},
+                {0.5f, seaLevel, concrete.shaded(0.35f)}};
     case ShoreKind::bank: break;
     }
     return {{-1, landLevel, climate.land}, {24, seaLevel, wetSand}};
@@ -86,14 +95,17 @@ void addSea(Object& parent, const Landscape& landscape) {
     const auto addPoint = [&](Vec2 point) {
         const float offshore = distanceOffshore(landscape, point);
         const float depth = smoothStep(0, shelf, offshore * (1 + 0.45f * noise(point, 700)));
-        const Colour colour = lerp(climate.shallows, climate.water, landscape.grounds.empty() ? 0.5f + depth : depth);
-        mesh.vertex({.position = atHeight(point, seaLevel), .colour = colour.shaded(1 + 0.07f * noise(point, 1500))});
+        const Colour colour =
+            lerp(climate.shallows, climate.water, landscape.grounds.empty() ? 0.5f + depth : depth);
+        mesh.vertex(
+            {.position = atHeight(point, seaLevel), .colour = colour.shaded(1 + 0.07f * noise(point, 1500))});
         deepInland.push_back(-offshore > 0.12f * glm::distance(point, web.centre) + 30);
     };
     for (int ring = 0; ring <= web.rings; ++ring)
         for (int spoke = 0; spoke < web.spokes; ++spoke)
-            addPoint(ring < web.rings ? web.place(ring, spoke)
-                                      : web.centre + directionOf(web.place(0, spoke) - web.centre) * beyondSight);
+            addPoint(ring < web.rings
+                         ? web.place(ring, spoke)
+                         : web.centre + directionOf(web.place(0, spoke) - web.centre) * beyondSight);
     addPoint(web.centre);
 
     const auto addTriangle = [&](int a, int b, int c) {
@@ -128,7 +140,8 @@ Outline clipped(const Outline& polygon, const plan::Frame& line) {
 }
 
 Outline sliced(const Outline& polygon, const plan::Frame& frame, float from, float thickness) {
-    return clipped(clipped(polygon, {frame.at(from + thickness), frame.heading}), {frame.at(from), frame.heading + 180});
+    return clipped(clipped(polygon, {frame.at(from + thickness), frame.heading}),
+                   {frame.at(from), frame.heading + 180});
 }
 
 void addMownGrass(MeshBuilder& mesh, const Landscape& landscape, float heading) {
@@ -142,10 +155,12 @@ void addMownGrass(MeshBuilder& mesh, const Landscape& landscape, float heading) 
     for (float across = -reach; across < reach; across += swathe, light = !light) {
         const Outline stripe = sliced(landscape.grounds, {landscape.centre, heading + 90}, across, swathe);
         for (float along = -reach; along < reach; along += pieceLength)
-            addPatch(mesh, sliced(stripe, {landscape.centre, heading}, along, pieceLength), landLevel, [&](Vec2 point) {
-                const float growth = 0.7f * noise(point, 800) + 0.3f * noise(point, 300);
-                return lerp(climate.grass, growth > 0 ? lush : dry, std::abs(growth)).shaded(light ? 1.025f : 0.975f);
-            });
+            addPatch(mesh, sliced(stripe, {landscape.centre, heading}, along, pieceLength), landLevel,
+                     [&](Vec2 point) {
+                         const float growth = 0.7f * noise(point, 800) + 0.3f * noise(point, 300);
+                         return lerp(climate.grass, growth > 0 ? lush : dry, std::abs(growth))
+                             .shaded(light ? 1.025f : 0.975f);
+                     });
     }
 }
 
@@ -155,7 +170,8 @@ void addFields(MeshBuilder& mesh, const Site& site, const District& district) {
     const StreetGrid grid(district, side);
     grid.forEachBlock([&](Int2 block) {
         const Vec2 middle = grid.at(block, {0.5f, 0.5f});
-        if (!site.zoning.coverAt(middle) || site.zoning.coverAt(middle) != &district || !site.relief.levelAt(middle))
+        if (!site.zoning.coverAt(middle) || site.zoning.coverAt(middle) != &district ||
+            !site.relief.levelAt(middle))
             return;
         Random random = randomFor(block);
         const int strips = random.range(1, 4);
@@ -178,15 +194,20 @@ void addUndergrowth(MeshBuilder& mesh, const Site& site, const District& distric
     const StreetGrid grid(district, forest ? 170 : 230);
     const auto colourAt = [&](Vec2 point) {
         const District* cover = site.zoning.coverAt(point);
-        const float shade = cover != &district ? 0 : forest ? 0.85f : 0.5f * smoothStep(-0.3f, 0.6f, groveAt(point));
+        const float shade = cover != &district ? 0
+                            : forest           ? 0.85f
+                                               : 0.5f * smoothStep(-0.3f, 0.6f, groveAt(point));
         return lerp(site.climate.land, site.climate.foliage.shaded(0.8f), shade);
     };
     grid.forEachBlock([&](Int2 block) {
         const std::array<Vec2, 4> corners = grid.corners(block);
         const auto covered = [&](Vec2 point) { return site.zoning.coverAt(point) == &district; };
         const auto level = [&](Vec2 point) { return site.relief.levelAt(point); };
-        const auto dry = [&](Vec2 point) { return site.zoning.coverAt(point) || !site.landscape.isWater(point); };
-        if (std::ranges::any_of(corners, covered) && std::ranges::any_of(corners, level) && std::ranges::all_of(corners, dry))
+        const auto dry = [&](Vec2 point) {
+            return site.zoning.coverAt(point) || !site.landscape.isWater(point);
+        };
+        if (std::ranges::any_of(corners, covered) && std::ranges::any_of(corners, level) &&
+            std::ranges::all_of(corners, dry))
             addPatch(mesh, corners, landLevel, colourAt);
     });
 }
@@ -198,7 +219,8 @@ void addWaters(Object& parent, const Landscape& landscape) {
 
     const Climate& climate = landscape.climate;
     const Colour open = lerp(climate.water, climate.shallows, 0.15f);
-    const Contour bank[] = {{-2, landLevel, climate.sand}, {16, landLevel, climate.sand}, {34, landLevel, climate.land}};
+    const Contour bank[] = {
+        {-2, landLevel, climate.sand}, {16, landLevel, climate.sand}, {34, landLevel, climate.land}};
     const Contour margin[] = {{-70, landLevel, open}, {0, landLevel, climate.shallows}};
     MeshBuilder banks;
     MeshBuilder lakes;
@@ -215,7 +237,8 @@ void addLand(Object& parent, const Site& site, float heading) {
     const Landscape& landscape = site.landscape;
     MeshBuilder mesh;
     for (const Shore& piece : landscape.land)
-        addBorder(mesh, piece.outline, sectionOf(piece.kind, site.climate), piece.kind == ShoreKind::quay ? 0 : 0.4f);
+        addBorder(mesh, piece.outline, sectionOf(piece.kind, site.climate),
+                  piece.kind == ShoreKind::quay ? 0 : 0.4f);
     for (const Shore& piece : landscape.land) {
         mesh.paint(site.climate.land).floor(piece.outline, landLevel);
         const Contour promenade[] = {{-34, landLevel, concrete}, {0, landLevel, concrete}};
@@ -235,14 +258,16 @@ void addRoads(Object& parent, const Landscape& landscape) {
     constexpr Colour asphalt = Colour::hex(0x5d6066);
     constexpr float dualCarriageway = 40;
     MeshBuilder mesh;
-    const Contour track[] = {{-26, landLevel, concrete.shaded(0.85f)}, {-14, landLevel, concrete.shaded(0.85f)}};
+    const Contour track[] = {{-26, landLevel, concrete.shaded(0.85f)},
+                             {-14, landLevel, concrete.shaded(0.85f)}};
     if (!landscape.grounds.empty())
         addBorder(mesh, landscape.grounds, track, 0);
     for (const Road& road : landscape.roads)
         mesh.paint(concrete).strip(road.line, road.width + 5, landLevel);
     for (const Road& road : landscape.roads) {
         mesh.paint(asphalt).strip(road.line, road.width, landLevel);
-        mesh.paint(Colour::hex(0xe8dca0)).strip(road.line, road.width < dualCarriageway ? 1.0f : 2.5f, landLevel);
+        mesh.paint(Colour::hex(0xe8dca0))
+            .strip(road.line, road.width < dualCarriageway ? 1.0f : 2.5f, landLevel);
     }
     addMesh(parent, "Roads", mesh, flat(GroundLayer::roads, Surface::solid));
 }

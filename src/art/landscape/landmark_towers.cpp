@@ -8,10 +8,12 @@ constexpr Colour limestone = Colour::hex(0xf0e2c6);
 constexpr Colour steel = Colour::hex(0xe4eaf0);
 
 /// Each tier is (width, height of its top).
-void addSetbacks(MeshBuilder& mesh, std::initializer_list<Vec2> tiers, float depthShare, const Facade& facade) {
+void addSetbacks(MeshBuilder& mesh, std::initializer_list<Vec2> tiers, float depthShare,
+                 const Facade& facade) {
     float bottom = 0;
     for (const Vec2 tier : tiers)
-        addStoreys(mesh, rectangle({tier.x, tier.x * depthShare}), std::exchange(bottom, tier.y), tier.y, facade);
+        addStoreys(mesh, rectangle({tier.x, tier.x * depthShare}), std::exchange(bottom, tier.y), tier.y,
+                   facade);
 }
 
 } // namespace
@@ -28,13 +30,15 @@ void needleTower(MeshBuilder& mesh) {
 }
 
 void steppedSpire(MeshBuilder& mesh) {
-    addSetbacks(mesh, {{150, 60}, {120, 150}, {92, 480}, {74, 545}, {54, 590}}, 0.75f, {limestone, Glazing::ribs});
+    addSetbacks(mesh, {{150, 60}, {120, 150}, {92, 480}, {74, 545}, {54, 590}}, 0.75f,
+                {limestone, Glazing::ribs});
     addTurned(mesh.paint(steel, 0.4f), {{20, 590}, {11, 610}, {10, 660}, {4, 676}, {2, 740}}, 8);
 }
 
 void crownSpire(MeshBuilder& mesh) {
     addSetbacks(mesh, {{100, 130}, {66, 400}, {56, 430}}, 1, {white, Glazing::ribs});
-    addTurned(mesh.paint(steel, 0.6f), {{32, 430}, {28, 462}, {21, 488}, {12, 514}, {4, 540}, {1.5f, 600}}, 8);
+    addTurned(mesh.paint(steel, 0.6f), {{32, 430}, {28, 462}, {21, 488}, {12, 514}, {4, 540}, {1.5f, 600}},
+              8);
 }
 
 void taperedTower(MeshBuilder& mesh) {
@@ -48,7 +52,8 @@ void taperedTower(MeshBuilder& mesh) {
         top.push_back((base[i] + base[(i + 1) % 4]) / 2.0f);
     for (std::size_t i = 0; i < base.size(); ++i) {
         const Vec3 corner = atHeight(base[(i + 1) % 4], podium);
-        mesh.paint(glass.shaded(0.8f), 0.5f).face({atHeight(base[i], podium), atHeight(top[i], roof), corner});
+        mesh.paint(glass.shaded(0.8f), 0.5f)
+            .face({atHeight(base[i], podium), atHeight(top[i], roof), corner});
         mesh.paint(glass, 0.5f).face({corner, atHeight(top[i], roof), atHeight(top[(i + 1) % 4], roof)});
     }
     mesh.paint(steel).floor(top, roof);
@@ -74,7 +79,8 @@ void roundTower(MeshBuilder& mesh) {
     float bottom = 0;
     for (const Vec2 tier : {Vec2{58, 360}, Vec2{49, 450}, Vec2{39, 520}})
         addStoreys(mesh, circleOutline({0, 0}, tier.x, 10), std::exchange(bottom, tier.y), tier.y, {white});
-    addStoreys(mesh, circleOutline({0, 0}, 29, 10), bottom, 560, {Colour::hex(0x8fd8d0), Glazing::ribs, 0.5f});
+    addStoreys(mesh, circleOutline({0, 0}, 29, 10), bottom, 560,
+               {Colour::hex(0x8fd8d0), Glazing::ribs, 0.5f});
 }
 
 void lookoutTower(MeshBuilder& mesh) {

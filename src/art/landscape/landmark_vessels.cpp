@@ -10,11 +10,13 @@ constexpr Colour navy = Colour::hex(0x23406e);
 Outline deckPlan(float beam, float length) {
     const float x = beam / 2;
     const float z = length / 2;
-    return {{-x * 0.8f, -z}, {x * 0.8f, -z}, {x, z * 0.5f}, {x * 0.6f, z * 0.8f}, {0, z}, {-x * 0.6f, z * 0.8f}, {-x, z * 0.5f}};
+    return {{-x * 0.8f, -z}, {x * 0.8f, -z},        {x, z * 0.5f}, {x * 0.6f, z * 0.8f},
+            {0, z},          {-x * 0.6f, z * 0.8f}, {-x, z * 0.5f}};
 }
 
 void addHull(MeshBuilder& mesh, float beam, float length, float freeboard, Colour colour) {
-    addStoreys(mesh, deckPlan(beam * 0.94f, length * 0.94f), 0, freeboard, {colour, Glazing::none, 0.2f}, 1.06f);
+    addStoreys(mesh, deckPlan(beam * 0.94f, length * 0.94f), 0, freeboard, {colour, Glazing::none, 0.2f},
+               1.06f);
 }
 
 void addSail(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) {

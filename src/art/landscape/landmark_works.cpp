@@ -19,7 +19,8 @@ void eggTanks(MeshBuilder& mesh) {
     for (const float x : {-36.0f, 36.0f}) {
         for (const float z : {-140.0f, -70.0f, 0.0f, 70.0f, 140.0f}) {
             const MeshBuilder::Placed egg(mesh, {x, 0, z});
-            addTurned(mesh.paint(white, 0.25f), {{17, 0}, {28, 16}, {31, 34}, {26, 56}, {14, 74}, {5, 80}, {5, 85}}, 9);
+            addTurned(mesh.paint(white, 0.25f),
+                      {{17, 0}, {28, 16}, {31, 34}, {26, 56}, {14, 74}, {5, 80}, {5, 85}}, 9);
         }
         addBeam(mesh.paint(concrete), {x, 82, -140}, {x, 82, 140}, 5);
     }
@@ -54,7 +55,8 @@ void refinery(MeshBuilder& mesh) {
     }
     Random random;
     for (const Vec2 column : circleOutline({0, 0}, 70, 6))
-        mesh.paint(Colour::hex(0xb4bec6), 0.4f).tube(atHeight(column, 0), atHeight(column, random.range(60.0f, 125.0f)), 10, 9, 6);
+        mesh.paint(Colour::hex(0xb4bec6), 0.4f)
+            .tube(atHeight(column, 0), atHeight(column, random.range(60.0f, 125.0f)), 10, 9, 6);
     addChimney(mesh, {0, 0}, 170);
     addChimney(mesh, {110, 20}, 140);
 }

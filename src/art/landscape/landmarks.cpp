@@ -23,18 +23,21 @@ void raiseLandmarks(Site& site) {
     using namespace landmarks;
     // In the order of LandmarkKind.
     constexpr void (*models[])(MeshBuilder&) = {
-        needleTower, steppedSpire, crownSpire, taperedTower, glassSlab, clockTower, roundTower, lookoutTower,
-        dome, stadium, sails, arches, pylon, globe, church, lighthouse, waterTower, fort,
-        eggTanks, crane, refinery, mill, windTurbine, sulphurPiles, slabRock,
-        liner, freighter, ferry, yacht, marina};
+        needleTower, steppedSpire, crownSpire, taperedTower, glassSlab, clockTower, roundTower,  lookoutTower,
+        dome,        stadium,      sails,      arches,       pylon,     globe,      church,      lighthouse,
+        waterTower,  fort,         eggTanks,   crane,        refinery,  mill,       windTurbine, sulphurPiles,
+        slabRock,    liner,        freighter,  ferry,        yacht,     marina};
     static_assert(std::size(models) == static_cast<std::size_t>(LandmarkKind::marina) + 1);
 
     for (const Landmark& landmark : site.landscape.landmarks) {
         const Vec2 at = landmark.frame.origin;
         const Vec3 foot = landmark.afloat() ? atHeight(at, Landscape::seaLevel) : site.onGround(at);
-        const bool onLake = landmark.afloat() && std::ranges::any_of(site.landscape.lakes, [at](const Shore& lake) { return inside(at, lake.outline); });
+        const bool onLake = landmark.afloat() &&
+                            std::ranges::any_of(site.landscape.lakes,
+                                                [at](const Shore& lake) { return inside(at, lake.outline); });
         MeshBuilder& mesh = site.tiles.at(at).buildings;
-        const MeshBuilder::Placed placed(mesh, onLake ? site.onGround(at) : foot, {0, landmark.frame.heading, 0}, Vec3{landmark.scale});
+        const MeshBuilder::Placed placed(mesh, onLake ? site.onGround(at) : foot,
+                                         {0, landmark.frame.heading, 0}, Vec3{landmark.scale});
         models[static_cast<int>(landmark.kind)](mesh);
     }
 }

@@ -42,7 +42,8 @@ Sprite windowPattern() {
     return pattern(windowsPerPicture, 16, [](const Square& square) {
         square.fillWithin(0, colours::white);
         const float light = cellNoise(square.cell.x + 3, square.cell.y);
-        square.fill(Vec2{0.5f}, {0.31f, 0.25f}, lerp(Colour::hex(0x5f7690), Colour::hex(0x9db8d0), light * light));
+        square.fill(Vec2{0.5f}, {0.31f, 0.25f},
+                    lerp(Colour::hex(0x5f7690), Colour::hex(0x9db8d0), light * light));
     });
 }
 
@@ -53,7 +54,10 @@ Sprite suburbPattern(const Climate& climate) {
         square.fillWithin(0.05f, climate.land);
         const auto lots = streets::suburbLots(square.cell, climate);
         for (const streets::Lot& lot : lots)
-            square.fill(lot.share, Vec2{0.12f}, lerp(climate.land, climate.foliage, lot.tree ? 0.5f : 0.6f * cellNoise(square.cell.x, static_cast<int>(lot.share.x * 999))));
+            square.fill(
+                lot.share, Vec2{0.12f},
+                lerp(climate.land, climate.foliage,
+                     lot.tree ? 0.5f : 0.6f * cellNoise(square.cell.x, static_cast<int>(lot.share.x * 999))));
         for (const streets::Lot& lot : lots)
             square.fill(lot.share, lot.tree ? Vec2{0.09f} : Vec2{0.09f, 0.065f}, lot.colour, lot.tree);
     });
@@ -66,7 +70,9 @@ Sprite cityPattern(const Climate& climate) {
         Random random = randomFor(square.cell);
         for (const float y : {0.29f, 0.71f})
             for (const float x : {0.29f, 0.71f})
-                square.fill({x, y}, Vec2{0.17f}, random.unit() < 0.3f ? climate.land : lerp(random.pick(climate.roofs), pavement, 0.6f));
+                square.fill({x, y}, Vec2{0.17f},
+                            random.unit() < 0.3f ? climate.land
+                                                 : lerp(random.pick(climate.roofs), pavement, 0.6f));
     });
 }
 

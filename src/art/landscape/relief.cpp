@@ -10,13 +10,15 @@ namespace {
 Colour slopeColour(const Climate& climate, const District* cover, Vec3 place, Vec3 normal) {
     const Vec2 point = onMap(place);
     Colour colour = lerp(climate.land, climate.hills, smoothStep(10, 160, place.y));
-    colour = lerp(colour, climate.foliage.shaded(0.85f), 0.6f * smoothStep(0, 0.6f, noise(point, 900)) * smoothStep(10, 160, place.y));
+    colour = lerp(colour, climate.foliage.shaded(0.85f),
+                  0.6f * smoothStep(0, 0.6f, noise(point, 900)) * smoothStep(10, 160, place.y));
     if (cover && cover->kind == DistrictKind::forest)
         colour = lerp(colour, climate.foliage.shaded(0.8f), 0.7f);
 
     const float height = place.y + 260 * noise(point, 1100);
     const float cliff = smoothStep(0.72f, 0.55f, normal.y);
-    colour = lerp(colour, climate.rock, std::max(0.7f * cliff, smoothStep(-250, 150, height - climate.treeLine)));
+    colour =
+        lerp(colour, climate.rock, std::max(0.7f * cliff, smoothStep(-250, 150, height - climate.treeLine)));
     constexpr Colour snow = Colour::hex(0xf8fbff);
     return lerp(colour, snow, smoothStep(-40, 40, height - climate.snowLine - 600 * cliff));
 }
@@ -62,7 +64,9 @@ void Relief::build(const Zoning& zoning, Tiles& tiles) const {
         const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
         const Colour colour = slopeColour(landscape_.climate, zoning.coverAt(onMap(middle)), middle, normal);
         MeshBuilder& mesh = tiles.at(onMap(middle)).hills;
-        const auto corner = [&](Vec3 place) { return mesh.vertex({.position = place, .normal = normal, .colour = colour}); };
+        const auto corner = [&](Vec3 place) {
+            return mesh.vertex({.position = place, .normal = normal, .colour = colour});
+        };
         const std::uint32_t first = corner(a);
         const std::uint32_t second = corner(b);
         mesh.triangle(first, second, corner(c));

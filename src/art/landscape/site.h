@@ -20,6 +20,10 @@ struct Site {
 
     float rangeOf(Vec2 point) const { return glm::distance(point, landscape.centre); }
     Vec3 onGround(Vec2 point) const { return atHeight(point, relief.heightAt(point)); }
+    /// On a slope, that much lower, so that the downhill side of what stands there is not in the air.
+    Vec3 bedded(Vec3 foot, float depth) const {
+        return atHeight(onMap(foot), std::max(foot.y - depth, Landscape::landLevel));
+    }
     /// Lays the shadow of something upright, if it is on level ground and near enough to matter. The shadow
     /// covers that of its bulk between two heights.
     void castShadow(Vec3 foot, float radius, float low, float high);

@@ -3,7 +3,8 @@
 namespace zv {
 
 StreetGrid::StreetGrid(const District& district, float blockSize)
-    : right_(rightOf(headingVector(district.heading)) * blockSize), ahead_(headingVector(district.heading) * blockSize) {
+    : right_(rightOf(headingVector(district.heading)) * blockSize),
+      ahead_(headingVector(district.heading) * blockSize) {
     const plan::Frame frame{district.outline.front(), district.heading};
     Vec2 low{0};
     Vec2 high{0};

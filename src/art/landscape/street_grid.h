@@ -40,7 +40,8 @@ private:
 
 /// The same for the same block or place, whatever else the landscape holds.
 inline Random randomFor(Int2 place) {
-    return Random(static_cast<std::uint64_t>(place.x) * 73856093 + static_cast<std::uint64_t>(place.y) * 19349663);
+    return Random(static_cast<std::uint64_t>(place.x) * 73856093 +
+                  static_cast<std::uint64_t>(place.y) * 19349663);
 }
 
 /// Above 0 where a park's trees gather.

@@ -27,7 +27,8 @@ struct Web {
     Vec2 locate(Vec2 point) const {
         const float out = std::log(std::max(glm::distance(point, centre), 1.0f) / innerRadius) /
                           std::log(outerRadius / innerRadius);
-        return {out * static_cast<float>(rings - 1), headingOf(point - centre) / 360 * static_cast<float>(spokes)};
+        return {out * static_cast<float>(rings - 1),
+                headingOf(point - centre) / 360 * static_cast<float>(spokes)};
     }
 };
 

@@ -71,7 +71,8 @@ std::uint8_t Zoning::cellAt(Vec2 point) const {
 
 const District* Zoning::coverAt(Vec2 point) const {
     const std::uint8_t cell = cellAt(point);
-    return (cell & open) && (cell & districtBits) ? &landscape_.districts[(cell & districtBits) - 1] : nullptr;
+    return (cell & open) && (cell & districtBits) ? &landscape_.districts[(cell & districtBits) - 1]
+                                                  : nullptr;
 }
 
 const District* Zoning::districtAt(Vec2 point) const {
