@@ -47,6 +47,9 @@ public:
     std::shared_ptr<const SceneLoad> loadInBackground(std::string_view name);
     bool loading() const { return pending_.has_value(); }
 
+    /// False in an engine without a renderer, where nothing need be made just to be seen.
+    bool drawn() const { return drawn_; }
+
     /// Empty before the first load.
     const std::string& current() const { return current_; }
     /// Of the scene being built while one of its stages runs, else of the running scene.
