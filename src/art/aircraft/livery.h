@@ -58,6 +58,7 @@ inline constexpr Livery copper      = livery("COPPER",      hoops,     pinwheel,
 inline constexpr Livery nightmare   = livery("NIGHTMARE",   wave,      moon,      0x2b2a6e, 0xeceaf6, 0x2b2a6e, 0xf0439a, 0xffe08a, 0xeceaf6, 0xffffff);
 inline constexpr Livery moonlight   = livery("NIGHTMARE",   sash,      moon,      0xf9f8fc, 0xf9f8fc, 0x2b2a6e, 0xf0439a, 0xffe08a, 0x2b2a6e, 0x2b2a6e);
 inline constexpr Livery steelflight = livery("STEELFLIGHT", sash,      diamonds,  0xd5dce3, 0x8794a3, 0x323e4d, 0xff7d1a, 0xf2f5f8, 0xff7d1a, 0x323e4d);
+inline constexpr Livery hopper      = livery("",            cheatLine, peak,      0xf8f9fa, 0xf8f9fa, 0xe8502a, 0x1d3f73, 0xffffff, 0xe8502a, 0x1d3f73);
 inline constexpr Livery fireYellow  = livery("FIRE",        cheatLine, droplet,   0xffcb14, 0xdb2a1e, 0xdb2a1e, 0xffffff, 0xffffff, 0xdb2a1e, 0xdb2a1e);
 inline constexpr Livery fireRed     = livery("FIREFLIGHT",  wave,      droplet,   0xf8f7f4, 0xe2351d, 0xe2351d, 0xffcb14, 0xffffff, 0xffcb14, 0xe2351d);
 // clang-format on

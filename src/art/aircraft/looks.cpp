@@ -1,0 +1,137 @@
+#include "art/aircraft/fittings.h"
+
+#include "aircraft/spinner.h"
+#include "art/aircraft/airframe_mesh.h"
+#include "art/aircraft/airframe_parts.h"
+#include "art/aircraft/paintwork.h"
+#include "art/props.h"
+#include "presentation/scenery/shadow_controller.h"
+
+#include <map>
+
+namespace zv {
+namespace {
+
+// The shares of the view's height at which parts grow plainer or go.
+constexpr float bodyNear = 0.16f;
+constexpr float bodyMiddle = 0.04f;
+constexpr float gearNear = 0.09f;
+constexpr float gearMiddle = 0.012f;
+constexpr float smallestFan = 0.009f;
+constexpr float smallestPropeller = 0.006f;
+
+/// What all clones of a template share.
+struct Model {
+    SharedMesh near, middle, far;
+    /// Too large to keep once no aircraft wears it.
+    std::weak_ptr<const Picture> paint;
+};
+
+/// What all liveries of a type share.
+struct TypeParts {
+    SharedMesh gearNear, gearMiddle, silhouette, propeller;
+};
+
+Model& modelOf(const Airframe& airframe, const Livery& livery) {
+    static std::map<std::pair<AircraftType, const Livery*>, Model> models;
+    Model& model = models[{airframe.type, &livery}];
+    if (!model.near)
+        model = {airframeMesh(airframe, livery, Detail::near), airframeMesh(airframe, livery, Detail::middle),
+                 airframeMesh(airframe, livery, Detail::far), {}};
+    return model;
+}
+
+const TypeParts& partsOf(const Airframe& airframe, const Model& model) {
+    static std::map<AircraftType, TypeParts> allParts;
+    TypeParts& parts = allParts[airframe.type];
+    if (!parts.silhouette)
+        parts = {landingGearMesh(airframe, Detail::near), landingGearMesh(airframe, Detail::middle), model.far,
+                 airframe.propeller.blades ? propellerMesh(airframe.propeller.blades) : nullptr};
+    return parts;
+}
+
+/// Looks after the parts that depend on what the aircraft is doing.
+class FlightDress : public Component {
+public:
+    Ref<MeshRenderer> gear;
+    Ref<Spinner> spinner;
+    std::vector<Ref<MeshRenderer>> blurs;
+
+private:
+    void start() override { every(0, 0.25f, &FlightDress::refresh); }
+
+    void refresh() {
+        constexpr float gearDownBelow = 330;
+        constexpr float blurFrom = 200;
+        if (gear)
+            gear->setEnabled(transform().position().y < gearDownBelow);
+        for (const Ref<MeshRenderer>& blur : blurs)
+            blur->setEnabled(spinner->speed() > blurFrom);
+    }
+};
+
+void addBody(Object& object, const Airframe& airframe, const Livery& livery, Model& model) {
+    Sprite paint = model.paint.lock();
+    if (!paint)
+        model.paint = paint = paintwork(airframe, livery);
+    auto& body = object.add<MeshRenderer>(model.near, Material{.texture = std::move(paint)});
+    body.simpler = {{bodyNear, model.middle}, {bodyMiddle, model.far}};
+    // Far away every type is easy to spot, and a large one still looks the larger.
+    body.leastSpan = lerp(0.016f, 0.03f, airframe.body.length / 70);
+}
+
+void addRotors(Object& model, const Airframe& airframe, const TypeParts& parts, FlightDress& dress) {
+    std::vector<Ref<Object>> rotors;
+    for (const Airframe::Engine& engine : airframe.engines) {
+        if (engine.mount == Airframe::Mount::boxed)
+            continue;
+        const Vec3 hub = frontOf(airframe, engine) - axisZ * (parts.propeller ? 0 : engine.diameter * fanDepth);
+        const float radius = (parts.propeller ? airframe.propeller.diameter : engine.diameter * 0.8f) / 2;
+        for (const float side : {1.0f, -1.0f}) {
+            Object& rotor = model.addChild("rotor", airframe.placed(hub * Vec3{side, 1, 1}) - axisY * airframe.groundLevel());
+            rotor.transform().setLocalScale(Vec3{radius * airframe.unitsPerMetre()});
+            rotors.emplace_back(rotor);
+            if (parts.propeller) {
+                rotor.add<MeshRenderer>(parts.propeller).simpler = {{smallestPropeller, nullptr}};
+                const Material haze{.surface = Surface::unlit, .blend = Blend::alpha, .twoSided = true};
+                dress.blurs.emplace_back(rotor.add<MeshRenderer>(madeOnce<propellerBlurMesh>(), haze));
+                dress.blurs.back()->simpler = {{smallestPropeller, nullptr}};
+            } else {
+                rotor.add<MeshRenderer>(madeOnce<fanMesh>()).simpler = {{smallestFan, nullptr}};
+            }
+            if (engine.x == 0)
+                break;
+        }
+    }
+    if (!rotors.empty())
+        dress.spinner = model.add<Spinner>(parts.propeller ? SpinPropellers : SpinEngines, std::move(rotors));
+}
+
+/// The shadow is that of a stand-in on the ground below the aircraft, so it is exact at the gate and shows where a
+/// flight is on final.
+void addShadow(Object& aircraft, const Airframe& airframe, const TypeParts& parts) {
+    const bool afloat = airframe.gear.kind != Airframe::Undercarriage::wheels;
+    const float held = afloat ? ShadowController::heightOnWater : ShadowController::heightOnLand;
+    Object& standIn = aircraft.child("shadow").addChild("silhouette", axisY * (airframe.groundLevel() - held), {0, 180, 0});
+    standIn.add<MeshRenderer>().shadowCaster = parts.silhouette;
+    aircraft.add<ShadowController>();
+}
+
+} // namespace
+
+void addLooks(Object& aircraft, const Airframe& airframe, const Livery& livery) {
+    Model& model = modelOf(airframe, livery);
+    const TypeParts& parts = partsOf(airframe, model);
+    Object& object = addFitting(aircraft, "model", axisY * airframe.groundLevel());
+    auto& dress = object.add<FlightDress>();
+
+    addBody(object, airframe, livery, model);
+    addRotors(object, airframe, parts, dress);
+    addShadow(aircraft, airframe, parts);
+    if (parts.gearNear) {
+        dress.gear = object.add<MeshRenderer>(parts.gearNear);
+        dress.gear->simpler = {{gearNear, parts.gearMiddle}, {gearMiddle, nullptr}};
+    }
+}
+
+} // namespace zv
