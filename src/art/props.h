@@ -47,8 +47,8 @@ void onBothSides(MeshBuilder& mesh, Draw&& draw) {
     draw();
 }
 
-/// A solid from its convex side view, given as (z, y) corners running up the back and over the top, and centred on
-/// x = 0.
+/// A solid from its convex side view, given as (z, y) corners running up the back and over the top, and
+/// centred on x = 0.
 void slab(MeshBuilder& mesh, std::initializer_list<Vec2> sideView, float width);
 
 /// A wheel on an axle along x.

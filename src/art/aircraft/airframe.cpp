@@ -14,10 +14,10 @@ using enum Airframe::Mount;
 using enum Airframe::Undercarriage;
 
 // Each row reads:
-//   body {nose, length, width, height, belly, nose length, tail length, upsweep, boxiness}, cabin {door, doors, ...}
-//   wing {planform, span, station, root chord, tip chord, sweep, dihedral, level, tip}
-//   fin {height, root chord, tip chord, sweep, dorsal}, tailplane {span, root chord, sweep, up the fin}
-//   engines {mount, x, diameter, length, station, level}, gear {kind, nose, main, track, axles}, propeller
+//   body {nose, length, width, height, belly, nose length, tail length, upsweep, boxiness}, cabin {door,
+//   doors, ...} wing {planform, span, station, root chord, tip chord, sweep, dihedral, level, tip} fin
+//   {height, root chord, tip chord, sweep, dorsal}, tailplane {span, root chord, sweep, up the fin} engines
+//   {mount, x, diameter, length, station, level}, gear {kind, nose, main, track, axles}, propeller
 // clang-format off
 std::vector<Airframe> listAirframes() {
     return {

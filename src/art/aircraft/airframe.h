@@ -1,7 +1,8 @@
 /// The shape of each aircraft type, as one row of dimensions.
 ///
-/// Lengths are metres and angles degrees. A *station* is a distance aft of the nose. An airframe's own space has x
-/// to the right, y up from the pavement or the waterline, and z forward from the nose, so that z = -station.
+/// Lengths are metres and angles degrees. A *station* is a distance aft of the nose. An airframe's own space
+/// has x to the right, y up from the pavement or the waterline, and z forward from the nose, so that z =
+/// -station.
 #pragma once
 
 #include "engine/math.h"

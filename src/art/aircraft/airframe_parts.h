@@ -10,7 +10,8 @@ namespace zv {
 inline constexpr float fanDepth = 0.22f;
 
 /// With its pylon; of a pair, the right-hand one.
-void drawEngine(MeshBuilder& mesh, const Airframe& airframe, const Airframe::Engine& engine, const Livery& livery, Detail detail);
+void drawEngine(MeshBuilder& mesh, const Airframe& airframe, const Airframe::Engine& engine,
+                const Livery& livery, Detail detail);
 
 /// Both are of radius 1, turn about z and face forward.
 SharedMesh fanMesh();

@@ -64,11 +64,13 @@ void addChutes(Aircraft& aircraft, const Airframe& airframe) {
     auto chute = aircraft.chutes.begin();
     for (const float station : {doors.front(), rearExit})
         for (const float side : {-1.0f, 1.0f}) {
-            const Vec3 sill = airframe.placed(fuselage.side(station, fuselage.floor() + 0.1f) * Vec3{side, 1, 1});
+            const Vec3 sill =
+                airframe.placed(fuselage.side(station, fuselage.floor() + 0.1f) * Vec3{side, 1, 1});
             const float drop = sill.y - airframe.groundLevel();
             Object& slide = addHidden(aircraft.object(), "chute", sill);
             slide.transform().setLocalEulerAngles({0, 90 - 90 * side, 0});
-            slide.transform().setLocalScale(slide.transform().localScale() * Vec3{drop * 1.7f + 3, drop, 3.2f});
+            slide.transform().setLocalScale(slide.transform().localScale() *
+                                            Vec3{drop * 1.7f + 3, drop, 3.2f});
             slide.add<MeshRenderer>(madeOnce<buildChute>());
             *chute++ = slide;
         }
@@ -92,20 +94,20 @@ void addWakes(Aircraft& aircraft, const Airframe& airframe) {
 
 void furnishWaterDrop(Object& drop) {
     constexpr Colour water = Colour::hex(0xe4f3ff);
-    drop.add<ParticleEffect>(std::vector<Emitter>{
-        {.rate = 60,
-         .duration = 2.2f,
-         .lifetime = {2.2f, 2.8f},
-         .radius = 2,
-         .direction = -axisY,
-         .spread = 22,
-         .speed = {10, 45},
-         .inheritVelocity = 0.6f,
-         .acceleration = {0, -75, 0},
-         .drag = 0.7f,
-         .size = {9, 14},
-         .growth = 6,
-         .colours = {Colour::hex(0x9fd0f5), water.withAlpha(0.85f), water.withAlpha(0.55f), water.withAlpha(0)}}});
+    drop.add<ParticleEffect>(std::vector<Emitter>{{.rate = 60,
+                                                   .duration = 2.2f,
+                                                   .lifetime = {2.2f, 2.8f},
+                                                   .radius = 2,
+                                                   .direction = -axisY,
+                                                   .spread = 22,
+                                                   .speed = {10, 45},
+                                                   .inheritVelocity = 0.6f,
+                                                   .acceleration = {0, -75, 0},
+                                                   .drag = 0.7f,
+                                                   .size = {9, 14},
+                                                   .growth = 6,
+                                                   .colours = {Colour::hex(0x9fd0f5), water.withAlpha(0.85f),
+                                                               water.withAlpha(0.55f), water.withAlpha(0)}}});
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 namespace zv {
 namespace {
 
-/// A section at a share of the nose's or the tail's length. Heights are levels, and the width a share of the whole.
+/// A section at a share of the nose's or the tail's length. Heights are levels, and the width a share of the
+/// whole.
 struct Rib {
     float along;
     float top;
@@ -117,8 +118,9 @@ Fuselage::Section Fuselage::interpolate(float Section::*key, float value) const 
     const Section& a = *(after - 1);
     const Section& b = *after;
     const float t = (value - a.*key) / (b.*key - a.*key);
-    return {lerp(a.station, b.station, t), lerp(a.top, b.top, t),             lerp(a.waist, b.waist, t),
-            lerp(a.bottom, b.bottom, t),   lerp(a.halfWidth, b.halfWidth, t), lerp(a.u, b.u, t)};
+    return {lerp(a.station, b.station, t),     lerp(a.top, b.top, t),
+            lerp(a.waist, b.waist, t),         lerp(a.bottom, b.bottom, t),
+            lerp(a.halfWidth, b.halfWidth, t), lerp(a.u, b.u, t)};
 }
 
 } // namespace zv

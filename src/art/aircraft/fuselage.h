@@ -1,5 +1,5 @@
-/// An airframe's fuselage as a run of cross-sections, which its mesh and its paint both follow. Metres, in the
-/// airframe's own space.
+/// An airframe's fuselage as a run of cross-sections, which its mesh and its paint both follow. Metres, in
+/// the airframe's own space.
 #pragma once
 
 #include "art/aircraft/airframe.h"
@@ -16,7 +16,8 @@ public:
         float waist; ///< Where it is widest.
         float bottom;
         float halfWidth;
-        /// How far along the fuselage's part of the paintwork it lies, from 0 to 1. The nose gets more than its share.
+        /// How far along the fuselage's part of the paintwork it lies, from 0 to 1. The nose gets more than
+        /// its share.
         float u = 0;
 
         /// Where a point of `outline` falls on it.
@@ -38,7 +39,8 @@ public:
     Section atStation(float station) const { return interpolate(&Section::station, station); }
     Section atU(float u) const { return interpolate(&Section::u, u); }
 
-    /// The shape that all sections share, within ±1. `turn` runs from 0 at the belly, up the right side, to 1.
+    /// The shape that all sections share, within ±1. `turn` runs from 0 at the belly, up the right side,
+    /// to 1.
     Vec2 outline(float turn) const;
     /// The point of the right side at this station and height.
     Vec3 side(float station, float height) const;

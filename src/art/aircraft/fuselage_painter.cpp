@@ -24,9 +24,11 @@ public:
           windowLine_(fuselage_.floor() + doorHeight_ * (airframe.body.height < 2.1f ? 0.74f : 0.6f)),
           windowHeight_(std::clamp(airframe.cabin.windowWidth * 1.45f, 0.3f, 0.52f)) {
         for (int row = 0; row < size_.y; ++row)
-            outline_.push_back(fuselage_.outline((static_cast<float>(row) + 0.5f) / static_cast<float>(size.y)));
+            outline_.push_back(
+                fuselage_.outline((static_cast<float>(row) + 0.5f) / static_cast<float>(size.y)));
         for (int column = 0; column < size_.x; ++column)
-            columns_.push_back(fuselage_.atU((static_cast<float>(column) + 0.5f) / static_cast<float>(size_.x)));
+            columns_.push_back(
+                fuselage_.atU((static_cast<float>(column) + 0.5f) / static_cast<float>(size_.x)));
         side_.assign(outline_.size() * columns_.size(), livery.body);
 
         paintScheme();
@@ -38,22 +40,28 @@ public:
     /// Both sides are alike, but for the title, which must read from left to right on each.
     void copyTo(Picture& picture, Int2 origin) const {
         const Lettering title(livery_.title);
-        const float base = windowLine_ + windowHeight_ * (livery_.scheme == Livery::Scheme::cheatLine ? 1.25f : 0.85f);
+        const float base =
+            windowLine_ + windowHeight_ * (livery_.scheme == Livery::Scheme::cheatLine ? 1.25f : 0.85f);
         const float start = airframe_.cabin.door + std::min(2.2f, airframe_.body.height * 0.5f);
-        const float ceiling = airframe_.cabin.upperDeckEnd > 0 ? upperWindowLine() - 0.55f : airframe_.heightOf(0.87f);
-        const float height = std::min(ceiling - base, airframe_.body.length * 0.3f / std::max(title.width(), 1.0f));
+        const float ceiling =
+            airframe_.cabin.upperDeckEnd > 0 ? upperWindowLine() - 0.55f : airframe_.heightOf(0.87f);
+        const float height =
+            std::min(ceiling - base, airframe_.body.length * 0.3f / std::max(title.width(), 1.0f));
         const bool roomForTitle = airframe_.wing.level < 0 && height > 0.35f;
         // Under a high wing it goes on the flank instead.
         const float capital = roomForTitle ? height : airframe_.body.height * 0.17f;
         const float baseline = roomForTitle ? base : windowLine_ - windowHeight_ * 0.9f - capital;
-        const bool legible = roomForTitle || livery_.scheme == Livery::Scheme::sash || livery_.scheme == Livery::Scheme::hoops;
+        const bool legible =
+            roomForTitle || livery_.scheme == Livery::Scheme::sash || livery_.scheme == Livery::Scheme::hoops;
 
         for (int row = 0; row < size_.y; ++row)
             for (int column = 0; column < size_.x; ++column) {
                 const Spot spot = spotAt(column, row);
                 const Vec2 p = Vec2{spot.station - start, spot.height - baseline} / capital;
                 const Colour colour = side_[index(column, row)];
-                const auto lettered = [&](float x) { return legible ? lerp(colour, livery_.lettering, title.coverage({x, p.y})) : colour; };
+                const auto lettered = [&](float x) {
+                    return legible ? lerp(colour, livery_.lettering, title.coverage({x, p.y})) : colour;
+                };
                 picture.set(origin.x + column, origin.y + row, lettered(title.width() - p.x));
                 picture.set(origin.x + column, origin.y + 2 * size_.y - 1 - row, lettered(p.x));
             }
@@ -68,13 +76,18 @@ private:
         return {section.station, point.y, point.x};
     }
 
-    float upperWindowLine() const { return windowLine_ + (airframe_.body.nose == Airframe::Nose::jumbo ? 2.9f : 2.8f); }
+    float upperWindowLine() const {
+        return windowLine_ + (airframe_.body.nose == Airframe::Nose::jumbo ? 2.9f : 2.8f);
+    }
 
     /// Paints, between two stations, wherever `distanceAt` a spot is negative.
     template <class Shape>
     void paint(float from, float to, Colour colour, Shape distanceAt) {
-        const auto columnOf = [this](float station) { return static_cast<int>(fuselage_.atStation(station).u * static_cast<float>(size_.x)); };
-        const float texel = airframe_.body.length / static_cast<float>(size_.x) * (to < airframe_.body.noseLength ? 0.7f : 1.1f);
+        const auto columnOf = [this](float station) {
+            return static_cast<int>(fuselage_.atStation(station).u * static_cast<float>(size_.x));
+        };
+        const float texel = airframe_.body.length / static_cast<float>(size_.x) *
+                            (to < airframe_.body.noseLength ? 0.7f : 1.1f);
         const int first = std::max(columnOf(from) - 1, 0);
         const int last = std::min(columnOf(to) + 1, size_.x - 1);
         for (int row = 0; row < size_.y; ++row)
@@ -98,7 +111,9 @@ private:
             const float down = (crown - p.height) / girth;
             return (p.station - finStart + girth * down * (1.1f + 0.5f * down)) * 0.6f;
         };
-        const auto belowLevel = [this](float level) { return [y = airframe_.heightOf(level)](Spot p) { return p.height - y; }; };
+        const auto belowLevel = [this](float level) {
+            return [y = airframe_.heightOf(level)](Spot p) { return p.height - y; };
+        };
 
         switch (livery_.scheme) {
         case Livery::Scheme::sash:
@@ -131,7 +146,8 @@ private:
             const auto aboveWave = [&](Spot p) {
                 const float along = p.station / finStart;
                 const float rise = std::max(along - 0.45f, 0.0f) / 0.55f;
-                const float level = lerp(-0.8f, -0.42f, along * 4) + (livery_.belly == livery_.fin ? 1.45f : 0.2f) * rise * rise * rise;
+                const float level = lerp(-0.8f, -0.42f, along * 4) +
+                                    (livery_.belly == livery_.fin ? 1.45f : 0.2f) * rise * rise * rise;
                 return (p.height - airframe_.heightOf(level)) / (1 + rise * rise);
             };
             paint(livery_.accent, [&](Spot p) { return band(aboveWave(p), 0.025f * girth, 0.075f * girth); });
@@ -139,7 +155,8 @@ private:
             break;
         }
         }
-        paint(body.length * 0.985f, body.length, finish::steel, [&](Spot p) { return body.length * 0.988f - p.station; });
+        paint(body.length * 0.985f, body.length, finish::steel,
+              [&](Spot p) { return body.length * 0.988f - p.station; });
     }
 
     void paintDoors() {
@@ -148,7 +165,8 @@ private:
         for (const float door : doorsOf(airframe_)) {
             const Vec2 centre{door, fuselage_.floor() + half.y};
             paint(door - 1, door + 1, seam, [&](Spot p) {
-                return std::abs(roundedBox(Vec2{p.station, p.height} - centre, half, 0.18f)) - doorHeight_ * 0.013f;
+                return std::abs(roundedBox(Vec2{p.station, p.height} - centre, half, 0.18f)) -
+                       doorHeight_ * 0.013f;
             });
             paintWindow(door, windowLine_, airframe_.body.height < 2.1f ? half.x * 1.5f : 0.2f);
         }
@@ -157,8 +175,9 @@ private:
     void paintWindow(float station, float height, float width) {
         const Vec2 half{width / 2, std::min(windowHeight_, width * 1.45f) / 2};
         const float corner = std::min(half.x, half.y) * (airframe_.body.boxiness > 0 ? 0.4f : 0.85f);
-        paint(station - half.x, station + half.x, finish::glass,
-              [&](Spot p) { return roundedBox({p.station - station, p.height - height}, half, corner); });
+        paint(station - half.x, station + half.x, finish::glass, [&](Spot p) {
+            return roundedBox({p.station - station, p.height - height}, half, corner);
+        });
     }
 
     void paintWindows() {
@@ -168,14 +187,19 @@ private:
         const std::vector<float> doors = doorsOf(airframe_);
         const auto row = [&](float from, float to, float height) {
             for (float station = from; station < to; station += cabin.pitch)
-                if (std::ranges::none_of(doors, [&](float door) { return std::abs(door - station) < doorHeight_ * 0.3f + cabin.windowWidth * 0.6f; }))
+                if (std::ranges::none_of(doors, [&](float door) {
+                        return std::abs(door - station) < doorHeight_ * 0.3f + cabin.windowWidth * 0.6f;
+                    }))
                     paintWindow(station, height, cabin.windowWidth);
         };
         const Airframe::Body& body = airframe_.body;
         const Airframe::Engine& engine = airframe_.engines.front();
         const float end = engine.mount == Airframe::Mount::rearFuselage ? engine.station
-                          : cabin.doors > 1 ? doors.back() : body.length - body.tailLength * 0.82f;
-        row(body.nose == Airframe::Nose::jumbo ? 3.4f : std::min(cabin.door + cabin.pitch, body.noseLength * 1.5f), end, windowLine_);
+                          : cabin.doors > 1                             ? doors.back()
+                                            : body.length - body.tailLength * 0.82f;
+        row(body.nose == Airframe::Nose::jumbo ? 3.4f
+                                               : std::min(cabin.door + cabin.pitch, body.noseLength * 1.5f),
+            end, windowLine_);
         row(body.noseLength * 0.8f, cabin.upperDeckEnd, upperWindowLine());
     }
 
@@ -191,7 +215,8 @@ private:
         const float pillar = depth * 0.045f;
         paint(0, to + 0.2f, finish::glass, [&](Spot p) {
             const float lean = p.station - (p.height - sill) * 0.55f;
-            const float toPillar = std::min({p.x, std::abs(lean - lerp(from, to, 0.36f)), std::abs(lean - lerp(from, to, 0.66f))});
+            const float toPillar = std::min(
+                {p.x, std::abs(lean - lerp(from, to, 0.36f)), std::abs(lean - lerp(from, to, 0.66f))});
             return std::max(surround(p), pillar - toPillar);
         });
     }

@@ -7,7 +7,8 @@
 
 namespace zv {
 
-/// Fills a rectangle of the picture, across which run the sections' `u`, and down it the turns of their outline.
+/// Fills a rectangle of the picture, across which run the sections' `u`, and down it the turns of their
+/// outline.
 void paintFuselage(Picture& picture, Int2 origin, Int2 size, const Airframe& airframe, const Livery& livery);
 
 } // namespace zv

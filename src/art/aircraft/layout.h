@@ -1,5 +1,5 @@
-/// Where an airframe's wings, tail and engines lie, worked out from its row. Metres, in the airframe's own space,
-/// for the right-hand side.
+/// Where an airframe's wings, tail and engines lie, worked out from its row. Metres, in the airframe's own
+/// space, for the right-hand side.
 #pragma once
 
 #include "art/aircraft/airframe.h"

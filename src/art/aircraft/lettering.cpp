@@ -31,7 +31,8 @@ float Lettering::coverage(Vec2 point) const {
     for (const Glyph& glyph : glyphs_) {
         const Vec2 share = (pixel - glyph.bearing) / glyph.size;
         if (share.x >= 0 && share.x <= 1 && share.y >= 0 && share.y <= 1)
-            cover += sample(glm::mix(glyph.uvTopLeft, glyph.uvBottomRight, Vec2{share.x, 1 - share.y}) * Vec2{atlas_->size});
+            cover += sample(glm::mix(glyph.uvTopLeft, glyph.uvBottomRight, Vec2{share.x, 1 - share.y}) *
+                            Vec2{atlas_->size});
     }
     return cover;
 }

@@ -1,5 +1,5 @@
-/// A line of bold, slanted capitals to paint with. It is measured in the height of a capital, from the left end of
-/// its baseline.
+/// A line of bold, slanted capitals to paint with. It is measured in the height of a capital, from the left
+/// end of its baseline.
 #pragma once
 
 #include "engine/picture.h"

@@ -40,8 +40,16 @@ using enum Livery::Mark;
 constexpr Livery livery(std::string_view title, Livery::Scheme scheme, Livery::Mark mark, std::uint32_t body,
                         std::uint32_t belly, std::uint32_t fin, std::uint32_t accent, std::uint32_t emblem,
                         std::uint32_t engines, std::uint32_t lettering) {
-    return {title, scheme, mark, Colour::hex(body), Colour::hex(belly), Colour::hex(fin), Colour::hex(accent),
-            Colour::hex(emblem), Colour::hex(engines), Colour::hex(lettering)};
+    return {title,
+            scheme,
+            mark,
+            Colour::hex(body),
+            Colour::hex(belly),
+            Colour::hex(fin),
+            Colour::hex(accent),
+            Colour::hex(emblem),
+            Colour::hex(engines),
+            Colour::hex(lettering)};
 }
 
 // clang-format off

@@ -36,8 +36,10 @@ Model& modelOf(const Airframe& airframe, const Livery& livery) {
     static std::map<std::pair<AircraftType, const Livery*>, Model> models;
     Model& model = models[{airframe.type, &livery}];
     if (!model.near)
-        model = {airframeMesh(airframe, livery, Detail::near), airframeMesh(airframe, livery, Detail::middle),
-                 airframeMesh(airframe, livery, Detail::far), {}};
+        model = {airframeMesh(airframe, livery, Detail::near),
+                 airframeMesh(airframe, livery, Detail::middle),
+                 airframeMesh(airframe, livery, Detail::far),
+                 {}};
     return model;
 }
 
@@ -45,8 +47,8 @@ const TypeParts& partsOf(const Airframe& airframe, const Model& model) {
     static std::map<AircraftType, TypeParts> allParts;
     TypeParts& parts = allParts[airframe.type];
     if (!parts.silhouette)
-        parts = {landingGearMesh(airframe, Detail::near), landingGearMesh(airframe, Detail::middle), model.far,
-                 airframe.propeller.blades ? propellerMesh(airframe.propeller.blades) : nullptr};
+        parts = {landingGearMesh(airframe, Detail::near), landingGearMesh(airframe, Detail::middle),
+                 model.far, airframe.propeller.blades ? propellerMesh(airframe.propeller.blades) : nullptr};
     return parts;
 }
 
@@ -85,10 +87,12 @@ void addRotors(Object& model, const Airframe& airframe, const TypeParts& parts, 
     for (const Airframe::Engine& engine : airframe.engines) {
         if (engine.mount == Airframe::Mount::boxed)
             continue;
-        const Vec3 hub = frontOf(airframe, engine) - axisZ * (parts.propeller ? 0 : engine.diameter * fanDepth);
+        const Vec3 hub =
+            frontOf(airframe, engine) - axisZ * (parts.propeller ? 0 : engine.diameter * fanDepth);
         const float radius = (parts.propeller ? airframe.propeller.diameter : engine.diameter * 0.8f) / 2;
         for (const float side : {1.0f, -1.0f}) {
-            Object& rotor = model.addChild("rotor", airframe.placed(hub * Vec3{side, 1, 1}) - axisY * airframe.groundLevel());
+            Object& rotor = model.addChild("rotor", airframe.placed(hub * Vec3{side, 1, 1}) -
+                                                        axisY * airframe.groundLevel());
             rotor.transform().setLocalScale(Vec3{radius * airframe.unitsPerMetre()});
             rotors.emplace_back(rotor);
             if (parts.propeller) {
@@ -107,12 +111,13 @@ void addRotors(Object& model, const Airframe& airframe, const TypeParts& parts, 
         dress.spinner = model.add<Spinner>(parts.propeller ? SpinPropellers : SpinEngines, std::move(rotors));
 }
 
-/// The shadow is that of a stand-in on the ground below the aircraft, so it is exact at the gate and shows where a
-/// flight is on final.
+/// The shadow is that of a stand-in on the ground below the aircraft, so it is exact at the gate and shows
+/// where a flight is on final.
 void addShadow(Object& aircraft, const Airframe& airframe, const TypeParts& parts) {
     const bool afloat = airframe.gear.kind != Airframe::Undercarriage::wheels;
     const float held = afloat ? ShadowController::heightOnWater : ShadowController::heightOnLand;
-    Object& standIn = aircraft.child("shadow").addChild("silhouette", axisY * (airframe.groundLevel() - held), {0, 180, 0});
+    Object& standIn =
+        aircraft.child("shadow").addChild("silhouette", axisY * (airframe.groundLevel() - held), {0, 180, 0});
     standIn.add<MeshRenderer>().shadowCaster = parts.silhouette;
     aircraft.add<ShadowController>();
 }

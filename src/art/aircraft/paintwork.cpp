@@ -29,7 +29,8 @@ template <class Shader>
 void fill(Picture& picture, const Patch& patch, Shader colourAt) {
     for (int y = -margin; y < patch.size.y + margin; ++y)
         for (int x = -margin; x < patch.size.x + margin; ++x)
-            picture.set(patch.origin.x + x, patch.origin.y + y, colourAt((Vec2{x, y} + 0.5f) / Vec2{patch.size}));
+            picture.set(patch.origin.x + x, patch.origin.y + y,
+                        colourAt((Vec2{x, y} + 0.5f) / Vec2{patch.size}));
 }
 
 Colour over(Colour under, Colour paint, float distance, float texel) {
@@ -43,7 +44,8 @@ void paintFin(Picture& picture, const Airframe& airframe, const Livery& livery) 
     const bool overTailplane = airframe.tailplane.upFin > 0 && airframe.tailplane.upFin < 1;
     const float up = overEngine || overTailplane ? 0.58f : 0.36f;
     const Vec3 centre = glm::mix(fin[2].at(0.52f), fin[3].at(0.52f), up);
-    const float radius = std::min(lerp(fin[2].length, fin[3].length, up) * 0.36f, airframe.fin.height * 0.31f);
+    const float radius =
+        std::min(lerp(fin[2].length, fin[3].length, up) * 0.36f, airframe.fin.height * 0.31f);
     const Vec2 extent = sheet.high - sheet.low;
     const float texel = extent.x / static_cast<float>(finPatch.size.x) / radius * 1.2f;
 
@@ -65,7 +67,8 @@ void paintWing(Picture& picture, const Airframe& airframe, const Livery& livery)
         const float chord = share.y;
         Colour colour = jet ? over(skin, skin.shaded(0.9f), band(chord, 0.2f, 0.58f), texel.y) : skin;
         if (!jet)
-            colour = over(over(colour, livery.fin, 0.88f - span, texel.x), livery.accent, band(span, 0.83f, 0.86f), texel.x);
+            colour = over(over(colour, livery.fin, 0.88f - span, texel.x), livery.accent,
+                          band(span, 0.83f, 0.86f), texel.x);
         colour = over(colour, leadingEdge, chord - (jet ? 0.11f : 0.035f), texel.y);
 
         constexpr float hinge = 0.74f;

@@ -1,5 +1,5 @@
-/// Paints an airframe in a livery: one picture that holds the fuselage, unrolled, the side of the fin and a wing.
-/// Its corners are white, so a part without texture coordinates shows its own colour.
+/// Paints an airframe in a livery: one picture that holds the fuselage, unrolled, the side of the fin and a
+/// wing. Its corners are white, so a part without texture coordinates shows its own colour.
 #pragma once
 
 #include "art/aircraft/airframe.h"

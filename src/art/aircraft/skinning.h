@@ -18,7 +18,8 @@ T byDetail(Detail detail, T far, T middle, T near) {
     return detail == Detail::far ? far : detail == Detail::middle ? middle : near;
 }
 
-/// Joins rings of equally many vertices, each ending where it began, and gives them normals that face outward.
+/// Joins rings of equally many vertices, each ending where it began, and gives them normals that face
+/// outward.
 void skin(MeshBuilder& mesh, std::vector<std::vector<Vertex>> rings);
 
 /// One ring of a body of revolution.
@@ -35,6 +36,7 @@ void revolve(MeshBuilder& mesh, Vec3 front, Vec3 size, std::span<const Hoop> hoo
 /// Gives a point of a surface its texture coordinates, from its place and its share of the chord.
 using Mapping = std::function<Vec2(Vec3 point, float chord)>;
 
-void aerofoil(MeshBuilder& mesh, const Aerofoil& foil, Detail detail, Colour colour, const Mapping& mapping = {});
+void aerofoil(MeshBuilder& mesh, const Aerofoil& foil, Detail detail, Colour colour,
+              const Mapping& mapping = {});
 
 } // namespace zv

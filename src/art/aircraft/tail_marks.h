@@ -1,5 +1,5 @@
-/// The airlines' emblems, and the shapes from which all paintwork is drawn. Each gives the distance from a point to
-/// its edge, negative inside.
+/// The airlines' emblems, and the shapes from which all paintwork is drawn. Each gives the distance from a
+/// point to its edge, negative inside.
 #pragma once
 
 #include "art/aircraft/livery.h"

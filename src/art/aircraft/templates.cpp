@@ -19,25 +19,44 @@ using enum AircraftType;
 using namespace liveries;
 
 constexpr auto templates = std::to_array<AircraftTemplate>({
-    {"Original747", B747, futurejet},  {"Red747", B747, buzzRed},
-    {"Arc757", B757, steamer},         {"Peak757", B757, ironflight},
-    {"Revolven757", B757, copper},     {"blueDH8", DH8, futurejet},
-    {"redDH8", DH8, buzzRed},          {"Original767", B767, futurejet},
-    {"BlueStar767", B767, bluestar},   {"SlamJet767", B767, slamjet},
-    {"OriginalA320", A320, futurejet}, {"redA320", A320, buzzRed},
-    {"B787a", B787, nightmare},        {"B787b", B787, steelflight},
-    {"A380a", A380, moonlight},        {"A380b", A380, steelflight},
-    {"A380c", A380, slamjet},          {"C172F", C172F, hopper},
-    {"DHC6F", DHC6F, copper},          {"DHC2F", DHC2F, ironflight},
-    {"CL215F", CL215F, nightmare},     {"DHC3F", DHC3F, steamer},
-    {"DH8C", DH8C, futurejet},         {"DH8C2", DH8C, buzzBerry},
-    {"Concorde", Concorde, moonlight}, {"B737", B737, futurejet},
-    {"B737max", B737, buzzBerry},      {"GLF4", GLF4, executive},
-    {"SW4", SW4, buzzRed},             {"MD80a", MD80, slamjet},
-    {"MD80b", MD80, steelflight},      {"MD11a", MD11, slamjet},
-    {"MD11b", MD11, steelflight},      {"B777a", B777, nightmare},
-    {"DC10", DC10, fireRed},           {"DC6", DC6, fireYellow},
-    {"BER2", BER2, fireRed},           {"CL215L", CL215L, fireYellow},
+    {"Original747", B747, futurejet},
+    {"Red747", B747, buzzRed},
+    {"Arc757", B757, steamer},
+    {"Peak757", B757, ironflight},
+    {"Revolven757", B757, copper},
+    {"blueDH8", DH8, futurejet},
+    {"redDH8", DH8, buzzRed},
+    {"Original767", B767, futurejet},
+    {"BlueStar767", B767, bluestar},
+    {"SlamJet767", B767, slamjet},
+    {"OriginalA320", A320, futurejet},
+    {"redA320", A320, buzzRed},
+    {"B787a", B787, nightmare},
+    {"B787b", B787, steelflight},
+    {"A380a", A380, moonlight},
+    {"A380b", A380, steelflight},
+    {"A380c", A380, slamjet},
+    {"C172F", C172F, hopper},
+    {"DHC6F", DHC6F, copper},
+    {"DHC2F", DHC2F, ironflight},
+    {"CL215F", CL215F, nightmare},
+    {"DHC3F", DHC3F, steamer},
+    {"DH8C", DH8C, futurejet},
+    {"DH8C2", DH8C, buzzBerry},
+    {"Concorde", Concorde, moonlight},
+    {"B737", B737, futurejet},
+    {"B737max", B737, buzzBerry},
+    {"GLF4", GLF4, executive},
+    {"SW4", SW4, buzzRed},
+    {"MD80a", MD80, slamjet},
+    {"MD80b", MD80, steelflight},
+    {"MD11a", MD11, slamjet},
+    {"MD11b", MD11, steelflight},
+    {"B777a", B777, nightmare},
+    {"DC10", DC10, fireRed},
+    {"DC6", DC6, fireYellow},
+    {"BER2", BER2, fireRed},
+    {"CL215L", CL215L, fireYellow},
 });
 
 /// A swept aeroplane seen from above, two units long.
@@ -45,7 +64,8 @@ SharedMesh buildSymbol() {
     MeshBuilder mesh;
     mesh.paint(colours::white);
     onBothSides(mesh, [&] {
-        const Outline half{{0, 1}, {0.14, 0.7}, {0.14, 0.3}, {1, -0.3}, {0.14, -0.15}, {0.1, -0.7}, {0.4, -1}, {0, -0.9}};
+        const Outline half{{0, 1},        {0.14, 0.7}, {0.14, 0.3}, {1, -0.3},
+                           {0.14, -0.15}, {0.1, -0.7}, {0.4, -1},   {0, -0.9}};
         mesh.floor(half, 0);
     });
     return mesh.finish();
@@ -65,7 +85,9 @@ void addSymbols(Object& aircraft) {
     Transform& radar = addSymbol(aircraft, "radar", Layer::Radar, 400, colours::white).transform();
     radar.setLocalScale(radar.localScale() * Vec3{-1, 1, -1});
     addSymbol(aircraft, "asde", Layer::ASDE, 60, colours::white);
-    addSymbol(aircraft, "asdeGreen", Layer::ASDE, 60, colours::green).require<MeshRenderer>().setEnabled(false);
+    addSymbol(aircraft, "asdeGreen", Layer::ASDE, 60, colours::green)
+        .require<MeshRenderer>()
+        .setEnabled(false);
 }
 
 /// Above and behind the flight deck, so that the nose is in the picture.

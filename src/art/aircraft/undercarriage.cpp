@@ -17,11 +17,13 @@ void drawLeg(MeshBuilder& mesh, Vec3 foot, Vec3 hip, float radius, int axles, De
             for (const float side : {-1.0f, 1.0f})
                 wheel(mesh, centre + axisX * (side * radius * 0.72f), radius, radius * 0.75f, 12);
         } else {
-            mesh.paint(finish::rubber).tube(centre - axisX * radius, centre + axisX * radius, radius, radius, 6);
+            mesh.paint(finish::rubber)
+                .tube(centre - axisX * radius, centre + axisX * radius, radius, radius, 6);
         }
     }
 
-    mesh.paint(finish::chrome, finish::metalGloss).tube(hub, hip, radius * 0.22f, radius * 0.34f, byDetail(detail, 3, 3, 6));
+    mesh.paint(finish::chrome, finish::metalGloss)
+        .tube(hub, hip, radius * 0.22f, radius * 0.34f, byDetail(detail, 3, 3, 6));
     if (detail != Detail::near)
         return;
     mesh.paint(finish::steel).box(hub, halfBogie * 2.0f + Vec3{radius * 0.7f, radius * 0.4f, radius * 0.4f});
@@ -29,7 +31,9 @@ void drawLeg(MeshBuilder& mesh, Vec3 foot, Vec3 hip, float radius, int axles, De
     const Vec3 brace = foot.x == 0 ? axisZ : -axisX;
     mesh.tube(knee, hip + brace * (hip.y * 0.4f), radius * 0.12f, radius * 0.12f, 4);
     const float side = foot.x == 0 ? 0 : radius * 0.45f;
-    mesh.paint(finish::white).box(glm::mix(hub, hip, 0.75f) + axisX * side, {radius * 0.1f, (hip.y - hub.y) * 0.5f, radius * 1.5f});
+    mesh.paint(finish::white)
+        .box(glm::mix(hub, hip, 0.75f) + axisX * side,
+             {radius * 0.1f, (hip.y - hub.y) * 0.5f, radius * 1.5f});
 }
 
 void drawHull(MeshBuilder& mesh, Vec3 bow, Vec3 size, Colour colour, Colour stripe, Detail detail) {
@@ -37,14 +41,28 @@ void drawHull(MeshBuilder& mesh, Vec3 bow, Vec3 size, Colour colour, Colour stri
         float aft, width, keel;
     };
     // The bottom steps up halfway, so that the float can break free of the water.
-    constexpr std::array<Frame, 7> frames{{{0, 0.15, -0.3}, {0.08, 0.65, 0.2}, {0.24, 1, 0.85}, {0.55, 1, 1}, {0.56, 1, 0.7}, {0.85, 0.6, 0.2}, {1, 0.05, -0.15}}};
+    constexpr std::array<Frame, 7> frames{{{0, 0.15, -0.3},
+                                           {0.08, 0.65, 0.2},
+                                           {0.24, 1, 0.85},
+                                           {0.55, 1, 1},
+                                           {0.56, 1, 0.7},
+                                           {0.85, 0.6, 0.2},
+                                           {1, 0.05, -0.15}}};
     std::vector<std::vector<Vertex>> rings;
     for (std::size_t i = 0; i < frames.size(); i += byDetail<std::size_t>(detail, 2, 1, 1)) {
         const auto [aft, width, keel] = frames[i];
         const float chine = lerp(0.45f, -keel, 0.55f);
         auto& ring = rings.emplace_back();
-        for (const Vec2 point : {Vec2{0, -keel}, {width, chine}, {width * 0.8f, 0.6f}, {0, 0.75f}, {-width * 0.8f, 0.6f}, {-width, chine}, {0, -keel}})
-            ring.push_back({.position = bow + Vec3{point, -aft} * size, .colour = i == 0 ? stripe : colour, .gloss = finish::metalGloss});
+        for (const Vec2 point : {Vec2{0, -keel},
+                                 {width, chine},
+                                 {width * 0.8f, 0.6f},
+                                 {0, 0.75f},
+                                 {-width * 0.8f, 0.6f},
+                                 {-width, chine},
+                                 {0, -keel}})
+            ring.push_back({.position = bow + Vec3{point, -aft} * size,
+                            .colour = i == 0 ? stripe : colour,
+                            .gloss = finish::metalGloss});
     }
     skin(mesh, std::move(rings));
 }
@@ -81,9 +99,13 @@ void drawFloat(MeshBuilder& mesh, const Airframe& airframe, const Livery& livery
     if (detail == Detail::far)
         return;
 
-    const auto strut = [&](Vec3 from, Vec3 to) { mesh.tube(from, to, girth * 0.14f, girth * 0.14f, byDetail(detail, 3, 3, 5)); };
+    const auto strut = [&](Vec3 from, Vec3 to) {
+        mesh.tube(from, to, girth * 0.14f, girth * 0.14f, byDetail(detail, 3, 3, 5));
+    };
     const auto deck = [&](float aft) { return bow + Vec3{0, girth * 0.5f, -length * aft}; };
-    const auto belly = [&](float aft) { return Vec3{airframe.body.width * 0.3f, airframe.heightOf(-0.75f), deck(aft).z}; };
+    const auto belly = [&](float aft) {
+        return Vec3{airframe.body.width * 0.3f, airframe.heightOf(-0.75f), deck(aft).z};
+    };
     mesh.paint(finish::white, finish::paintGloss);
     for (const float aft : {0.3f, 0.6f}) {
         strut(deck(aft), belly(aft));
@@ -98,8 +120,10 @@ void drawPontoon(MeshBuilder& mesh, const Airframe& airframe, const Livery& live
     const Chord wing = wingAt(airframe, airframe.wing.span * 0.45f);
     constexpr float length = 3.4f;
     const Vec3 middle = wing.at(0.4f) - axisY * (airframe.body.height * 0.55f);
-    drawHull(mesh, middle + axisZ * (length / 2), {0.42f, 0.45f, length}, livery.engines, livery.engines, detail);
-    aerofoil(mesh, {{middle + axisZ * 0.6f, 1.1f, 0.15f}, {wing.at(0.15f), 1.3f, 0.15f}}, Detail::middle, livery.body);
+    drawHull(mesh, middle + axisZ * (length / 2), {0.42f, 0.45f, length}, livery.engines, livery.engines,
+             detail);
+    aerofoil(mesh, {{middle + axisZ * 0.6f, 1.1f, 0.15f}, {wing.at(0.15f), 1.3f, 0.15f}}, Detail::middle,
+             livery.body);
 }
 
 } // namespace zv

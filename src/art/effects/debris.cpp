@@ -42,7 +42,8 @@ void barrel(MeshBuilder& mesh, float from, float to) {
     for (float angle = 0; angle < 360; angle += 60) {
         const MeshBuilder::Placed round(mesh, Vec3{0}, {0, 0, angle});
         mesh.paint(random.range(0, 2) ? sooty : scorched);
-        slab(mesh, {{from - random.range(0.3f, 0.9f), 1.15f}, {from + 0.2f, 1.03f}, {from + 0.2f, 0.9f}}, 0.6f);
+        slab(mesh, {{from - random.range(0.3f, 0.9f), 1.15f}, {from + 0.2f, 1.03f}, {from + 0.2f, 0.9f}},
+             0.6f);
     }
 }
 
@@ -113,7 +114,8 @@ void furnish(Object& wreck, const DebrisRow& row) {
     addPiece(madeOnce<buildNose>(), {0, front + 1.5f}, 0.8f);
     addPiece(madeOnce<buildTail>(), {0, -front - 2}, 0.6f);
     for (int i = 0; i < row.barrels; ++i) {
-        Object& piece = addPiece(madeOnce<buildBarrel>(), {0, front - (static_cast<float>(i) + 0.5f) * pitch}, 0.8f);
+        Object& piece =
+            addPiece(madeOnce<buildBarrel>(), {0, front - (static_cast<float>(i) + 0.5f) * pitch}, 0.8f);
         if (i % 2 == 0)
             burnWhenShown(piece, {smokeColumn(row.radius * 3, 7, 4, scorched), flames(row.radius * 3, 16)});
     }
@@ -127,7 +129,7 @@ void furnish(Object& wreck, const DebrisRow& row) {
 
 } // namespace
 
-Prefab debrisPrefab(DebrisClass size) {
+Prefab debrisPrefab(DebrisSize size) {
     const DebrisRow& row = debrisRows[static_cast<std::size_t>(size)];
     return {row.name, [&row](Object& wreck) { furnish(wreck, row); }};
 }

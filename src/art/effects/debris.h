@@ -7,6 +7,6 @@
 namespace zv {
 
 /// Every direct child is a piece with a `RigidBody`, which scatters from whatever velocity it is given.
-Prefab debrisPrefab(DebrisClass size);
+Prefab debrisPrefab(DebrisSize size);
 
 } // namespace zv

@@ -12,17 +12,18 @@ namespace {
 std::vector<Emitter> blast() {
     constexpr Colour soot = Colour::hex(0x2a2624);
     const Vec3 centre{0, 14, 0};
-    const Emitter smoke{.burst = 22,
-                        .lifetime = {2.2f, 2.9f},
-                        .offset = centre,
-                        .radius = 18,
-                        .spread = 80,
-                        .speed = {40, 110},
-                        .acceleration = {0, 55, 0},
-                        .drag = 1.6f,
-                        .size = {36, 54},
-                        .growth = 2.2f,
-                        .colours = {soot.withAlpha(0), soot.withAlpha(0.9f), soot.withAlpha(0.75f), soot.withAlpha(0)}};
+    const Emitter smoke{
+        .burst = 22,
+        .lifetime = {2.2f, 2.9f},
+        .offset = centre,
+        .radius = 18,
+        .spread = 80,
+        .speed = {40, 110},
+        .acceleration = {0, 55, 0},
+        .drag = 1.6f,
+        .size = {36, 54},
+        .growth = 2.2f,
+        .colours = {soot.withAlpha(0), soot.withAlpha(0.9f), soot.withAlpha(0.75f), soot.withAlpha(0)}};
     const Emitter fireball{.burst = 30,
                            .rate = 24,
                            .duration = 0.7f,
@@ -82,7 +83,8 @@ SharedMesh buildBolts() {
     mesh.paint(Colour::hex(0xf4f2ff));
     Random random(5);
     for (int i = 0; i < bolts; ++i) {
-        const Vec2 foot = headingVector(360.0f * static_cast<float>(i) / bolts + 20) * random.range(3600.0f, 4800.0f);
+        const Vec2 foot =
+            headingVector(360.0f * static_cast<float>(i) / bolts + 20) * random.range(3600.0f, 4800.0f);
         stroke(mesh, atHeight(foot, cloudBase), Vec3{0}, 15, 15, random);
     }
     return mesh.finish();

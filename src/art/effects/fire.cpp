@@ -39,8 +39,8 @@ Emitter smokeColumn(float size, float rate, float lifetime, Colour colour) {
             .drag = 0.25f,
             .size = {size * 0.8f, size * 1.2f},
             .growth = 4,
-            .colours = {colour.withAlpha(0.5f), colour.withAlpha(0.8f), lerp(colour, thin, 0.5f).withAlpha(0.55f),
-                        thin.withAlpha(0.3f), thin.withAlpha(0)}};
+            .colours = {colour.withAlpha(0.5f), colour.withAlpha(0.8f),
+                        lerp(colour, thin, 0.5f).withAlpha(0.55f), thin.withAlpha(0.3f), thin.withAlpha(0)}};
 }
 
 ParticleEffect& burnWhenShown(Object& object, std::vector<Emitter> emitters) {

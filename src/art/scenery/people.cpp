@@ -10,20 +10,23 @@
 namespace zv {
 namespace {
 
-constexpr std::array shirts{0xe23b33u, 0xf6c026u, 0x2d7be0u, 0xf4f4f0u, 0x27a567u, 0xf07f2au, 0x9a55c8u, 0xf08aa8u};
+constexpr std::array shirts{0xe23b33u, 0xf6c026u, 0x2d7be0u, 0xf4f4f0u,
+                            0x27a567u, 0xf07f2au, 0x9a55c8u, 0xf08aa8u};
 constexpr std::array trousers{0x27344fu, 0x2b2b30u, 0x8a7a5cu, 0x46689au};
 constexpr std::array skins{0xf2c9a4u, 0xd9a273u, 0xa66f45u, 0x6b4429u};
 constexpr std::array hair{0x241b16u, 0x5a3a20u, 0xc9a456u, 0xb9b9b9u};
 
 /// Stands on y = 0 and faces +z. About 3.6 tall, which is a little larger than life.
 void person(MeshBuilder& mesh, Vec2 place, float heading, Random& random) {
-    const MeshBuilder::Placed placed(mesh, atHeight(place, 0), {0, heading, 0}, Vec3{random.range(0.85f, 1.1f)});
+    const MeshBuilder::Placed placed(mesh, atHeight(place, 0), {0, heading, 0},
+                                     Vec3{random.range(0.85f, 1.1f)});
     const Colour legs = Colour::hex(random.pick(trousers));
     const Colour shirt = Colour::hex(random.pick(shirts));
     onBothSides(mesh, [&] {
         mesh.paint(legs).box({0.27f, 0.8f, 0}, {0.44f, 1.6f, 0.5f});
         const bool waving = random.range(0, 6) == 0;
-        mesh.paint(shirt).tube({0.66f, 2.7f, 0}, waving ? Vec3{1.1f, 3.9f, 0.3f} : Vec3{0.85f, 1.5f, 0.1f}, 0.2f, 0.16f, 3);
+        mesh.paint(shirt).tube({0.66f, 2.7f, 0}, waving ? Vec3{1.1f, 3.9f, 0.3f} : Vec3{0.85f, 1.5f, 0.1f},
+                               0.2f, 0.16f, 3);
     });
     mesh.box({0, 2.2f, 0}, {1.1f, 1.3f, 0.62f});
     mesh.paint(Colour::hex(random.pick(skins))).box({0, 3.2f, 0.03f}, Vec3{0.62f});

@@ -14,8 +14,11 @@ SharedMesh buildMast() {
     mesh.paint(finish::white).tube(Vec3{0}, axisY * 0.5f, 5, 4.6f, 12);
     constexpr int bands = 5;
     for (int i = 0; i < bands; ++i) {
-        const auto heightAt = [](int band) { return axisY * (mastHeight + 1) * static_cast<float>(band) / float{bands}; };
-        mesh.paint(i % 2 ? finish::white : finish::safetyOrange).tube(heightAt(i), heightAt(i + 1), 0.45f, 0.45f, 6);
+        const auto heightAt = [](int band) {
+            return axisY * (mastHeight + 1) * static_cast<float>(band) / float{bands};
+        };
+        mesh.paint(i % 2 ? finish::white : finish::safetyOrange)
+            .tube(heightAt(i), heightAt(i + 1), 0.45f, 0.45f, 6);
     }
     return mesh.finish();
 }

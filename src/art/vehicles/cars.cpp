@@ -68,19 +68,22 @@ Outline circuit(std::span<const Vec2> centreLine, std::size_t count) {
     while (loop.size() < count) {
         const std::size_t longest = std::ranges::max(std::views::iota(std::size_t{1}, loop.size()), {},
                                                      [&](std::size_t to) { return legLength(loop, to); });
-        loop.insert(loop.begin() + static_cast<std::ptrdiff_t>(longest), (loop[longest - 1] + loop[longest]) / 2.0f);
+        loop.insert(loop.begin() + static_cast<std::ptrdiff_t>(longest),
+                    (loop[longest - 1] + loop[longest]) / 2.0f);
     }
     return loop;
 }
 
-void addCar(Object& parent, CarLoop name, const Outline& loop, float along, float height, const SharedMesh& mesh) {
+void addCar(Object& parent, CarLoop name, const Outline& loop, float along, float height,
+            const SharedMesh& mesh) {
     std::size_t target = 0;
     for (; target + 1 < loop.size() && along > legLength(loop, target); ++target)
         along -= legLength(loop, target);
     const Vec2 from = loop[(target + loop.size() - 1) % loop.size()];
     const Vec2 direction = directionOf(loop[target] - from);
 
-    Object& car = parent.addChild("car", atHeight(from + direction * along, height), {0, headingOf(direction), 0});
+    Object& car =
+        parent.addChild("car", atHeight(from + direction * along, height), {0, headingOf(direction), 0});
     car.add<MeshRenderer>(mesh).simpler = {{smallest, nullptr}};
     car.add<CarMovement>(name).currentTargetWaypoint = target;
 }

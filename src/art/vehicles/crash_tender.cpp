@@ -17,22 +17,23 @@ SharedMesh buildFlash() {
 
 Object& addLight(Object& model, std::string name, float x, Colour colour) {
     Object& light = model.addChild(std::move(name), {x, 7.3f, 7.6f});
-    light.add<MeshRenderer>(madeOnce<buildFlash>(), Material{.surface = Surface::unlit, .tint = colour}).leastSpan =
-        0.006f;
+    light.add<MeshRenderer>(madeOnce<buildFlash>(), Material{.surface = Surface::unlit, .tint = colour})
+        .leastSpan = 0.006f;
     return light;
 }
 
 std::vector<Emitter> foam() {
     constexpr Colour water = Colour::hex(0xeaf6ff);
-    const Emitter jet{.rate = 90,
-                      .lifetime = {1.55f, 1.8f},
-                      .direction = glm::normalize(Vec3{0, 0.36f, 1}),
-                      .spread = 1.5f,
-                      .speed = {108, 116},
-                      .acceleration = {0, -48, 0},
-                      .size = {2.5f, 3.5f},
-                      .growth = 5.5f,
-                      .colours = {water, water.withAlpha(0.8f), water.withAlpha(0.55f), water.withAlpha(0.1f)}};
+    const Emitter jet{
+        .rate = 90,
+        .lifetime = {1.55f, 1.8f},
+        .direction = glm::normalize(Vec3{0, 0.36f, 1}),
+        .spread = 1.5f,
+        .speed = {108, 116},
+        .acceleration = {0, -48, 0},
+        .size = {2.5f, 3.5f},
+        .growth = 5.5f,
+        .colours = {water, water.withAlpha(0.8f), water.withAlpha(0.55f), water.withAlpha(0.1f)}};
     const Emitter mist{.rate = 7,
                        .lifetime = {1.8f, 2.6f},
                        .offset = {0, -3, 170},
@@ -53,7 +54,8 @@ CrashTenderModel addCrashTender(Object& parent, std::string name) {
     model.transform().setLocalScale(Vec3{enlargement});
     model.add<MeshRenderer>(crashTenderMesh());
     Object& nozzle = vehicle.addChild("spray", Vec3{0, 8.6f, 9.5f} * enlargement);
-    return {vehicle, nozzle.add<ParticleEffect>(foam()), addLight(model, "light_left", -1.9f, Colour::hex(0xff3020)),
+    return {vehicle, nozzle.add<ParticleEffect>(foam()),
+            addLight(model, "light_left", -1.9f, Colour::hex(0xff3020)),
             addLight(model, "light_right", 1.9f, Colour::hex(0x3a8cff))};
 }
 

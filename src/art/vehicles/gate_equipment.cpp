@@ -14,8 +14,8 @@
 namespace zv {
 namespace {
 
-// Places are measured from the pavement at the point of the stand abreast of the door: x to the aircraft's right,
-// z toward the terminal.
+// Places are measured from the pavement at the point of the stand abreast of the door: x to the aircraft's
+// right, z toward the terminal.
 
 /// The rules hold a working tug this far above the pavement.
 constexpr float tugLift = 0.2f;
@@ -76,9 +76,9 @@ Object& addTruck(Object& stand, std::string name, VehicleMotion::Type type, Vec2
 
 Object& addGate(Object& stand, const std::string& number) {
     Object& gate = stand.addChild("gate" + number, jetBridgePivot);
-    gate.add<GateHeightScript>();
+    gate.add<GateHeightScript>().open = true;
     Object& arm = gate.addChild("PivotArm");
-    arm.transform().setLocalEulerAngles({0, arm.add<DoorScript>().doorCloseAngle, 0});
+    arm.add<DoorScript>().open = true;
     return gate;
 }
 

@@ -38,7 +38,9 @@ void corridor(MeshBuilder& mesh, float from, float to, float girth, int bays) {
         const float back = from + bay * (static_cast<float>(i) + 0.08f);
         const float front = back + bay * 0.84f;
         const float x = section.x / 2 + 0.08f;
-        onBothSides(mesh, [&] { mesh.face({{x, 1.4f, back}, {x, 3.3f, back}, {x, 3.3f, front}, {x, 1.4f, front}}); });
+        onBothSides(mesh, [&] {
+            mesh.face({{x, 1.4f, back}, {x, 3.3f, back}, {x, 3.3f, front}, {x, 1.4f, front}});
+        });
     }
 }
 
@@ -47,7 +49,8 @@ SharedMesh buildTunnel() {
     MeshBuilder mesh;
     corridor(mesh, 0, 0.52f, 0, 4);
     corridor(mesh, 0.52f, 1, 0.5f, 4);
-    mesh.paint(finish::safetyYellow).box({0, tunnelHeight / 2, 0.52f}, {tunnelWidth + 0.8f, tunnelHeight + 0.9f, 0.02f});
+    mesh.paint(finish::safetyYellow)
+        .box({0, tunnelHeight / 2, 0.52f}, {tunnelWidth + 0.8f, tunnelHeight + 0.9f, 0.02f});
     return mesh.finish();
 }
 
@@ -89,8 +92,9 @@ SharedMesh buildLegs() {
 class Telescope : public Component {
 public:
     Telescope(Object& tunnel, Object& cab, Object& legs, const Transform& footing)
-        : tunnel_(tunnel.transform()), cab_(cab.transform()), legs_(legs.transform()), pivot_(footing.position()),
-          standPoint_(footing.toWorld(-jetBridgePivot)), facingDoor_(footing.rotation() * aboutAxis(axisY, 90)) {}
+        : tunnel_(tunnel.transform()), cab_(cab.transform()), legs_(legs.transform()),
+          pivot_(footing.position()), standPoint_(footing.toWorld(-jetBridgePivot)),
+          facingDoor_(footing.rotation() * aboutAxis(axisY, 90)) {}
 
 private:
     void start() override {

@@ -20,9 +20,12 @@ void cab(MeshBuilder& mesh, Colour colour, float front, float width, float floor
     mesh.box({0, roof - 0.125f, front - 1.9f}, {width, 0.25f, 2.6f});
     mesh.box({0, (sill + eaves) / 2, back + 0.35f}, {width, eaves - sill, 0.7f});
     mesh.paint(finish::glass, finish::glassGloss);
-    slab(mesh, {{back + 0.7f, sill}, {back + 0.7f, eaves}, {front - 0.7f, eaves}, {front - 0.2f, sill}}, width - 0.15f);
+    slab(mesh, {{back + 0.7f, sill}, {back + 0.7f, eaves}, {front - 0.7f, eaves}, {front - 0.2f, sill}},
+         width - 0.15f);
     mesh.paint(finish::chassis).box({0, floor + 0.1f, front}, {width, 0.55f, 0.5f});
-    onBothSides(mesh, [&] { mesh.paint(lamp).box({width * 0.34f, floor + 0.8f, front}, {0.7f, 0.35f, 0.12f}); });
+    onBothSides(mesh, [&] {
+        mesh.paint(lamp).box({width * 0.34f, floor + 0.8f, front}, {0.7f, 0.35f, 0.12f});
+    });
 }
 
 void beacon(MeshBuilder& mesh, Vec3 at) {
@@ -54,7 +57,8 @@ SharedMesh buildTanker() {
     mesh.box({0, 5, -2.4f}, {1.2f, 0.25f, 7.5f});
 
     const MeshBuilder::Placed lying(mesh, {0, 3.3f, -2.4f}, {90, 0, 0}, {1.3f, 1, 1});
-    const std::array<Vec2, 6> barrel{{{0, -5.1f}, {1.3f, -4.8f}, {1.65f, -4.2f}, {1.65f, 4.2f}, {1.3f, 4.8f}, {0, 5.1f}}};
+    const std::array<Vec2, 6> barrel{
+        {{0, -5.1f}, {1.3f, -4.8f}, {1.65f, -4.2f}, {1.65f, 4.2f}, {1.3f, 4.8f}, {0, 5.1f}}};
     mesh.paint(finish::white, finish::metalGloss).lathe(Vec3{0}, barrel, 10);
     mesh.paint(green, finish::paintGloss).box(Vec3{0}, {3.36f, 8, 0.8f});
     return mesh.finish();
@@ -92,7 +96,7 @@ SharedMesh buildCrashTender() {
     mesh.tube({0, 7.5f, 5.5f}, {0, 8.6f, 9.5f}, 0.4f, 0.28f, 6);
     onBothSides(mesh, [&] {
         mesh.paint(lamp).box({2, 3.1f, 10.2f}, {1, 0.5f, 0.4f});
-        for (const float z : {-6.9f, -3.2f, 6})
+        for (const float z : {-6.9f, -3.2f, 6.0f})
             wheel(mesh, {2.55f, 1.55f, z}, 1.55f, 1.2f);
     });
     return mesh.finish();

@@ -1,4 +1,5 @@
-/// Lets a wind sock wander within a range of directions and nod a little. It moves once a step, even in a pause.
+/// Lets a wind sock wander within a range of directions and nod a little. It moves once a step, even in a
+/// pause.
 #pragma once
 
 #include "engine/chance.h"

@@ -41,7 +41,8 @@ void CarMovement::start() {
 
 void CarMovement::UpdateTest() {
     Transform& car = transform();
-    const Vec3 target = atHeight(onMap(wptList_[currentTargetWaypoint]->transform().position()), car.position().y);
+    const Vec3 target =
+        atHeight(onMap(wptList_[currentTargetWaypoint]->transform().position()), car.position().y);
     car.setPosition(moveTowards(car.position(), target, stride));
 
     const Vec3 rest = target - car.position();

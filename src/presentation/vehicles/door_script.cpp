@@ -12,7 +12,8 @@ constexpr float shadowHeight = 3.95f;
 
 void DoorScript::update() {
     const Quat target = aboutAxis(axisY, open ? doorOpenAngle : doorCloseAngle);
-    transform().setLocalRotation(slerp(transform().localRotation(), target, smooth * gameClock().deltaTime()));
+    transform().setLocalRotation(
+        slerp(transform().localRotation(), target, smooth * gameClock().deltaTime()));
     if (wheel1 && wheel2 && shadow)
         keepOnTheGround();
 }

@@ -1,5 +1,5 @@
-/// Swings the arm of a jet bridge between its two positions, ever more slowly, while its wheels and its shadow
-/// stay on the ground.
+/// Swings the arm of a jet bridge between its two positions, ever more slowly, while its wheels and its
+/// shadow stay on the ground.
 #pragma once
 
 #include "aircraft/gate_equipment.h"

@@ -1,5 +1,5 @@
-/// A gate's pushback tug. It holds on to the nose wheel through the pushback, then drives off and stays where it
-/// stops until the gate's next departure.
+/// A gate's pushback tug. It holds on to the nose wheel through the pushback, then drives off and stays where
+/// it stops until the gate's next departure.
 #pragma once
 
 #include "aircraft/gate_equipment.h"

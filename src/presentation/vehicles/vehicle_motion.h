@@ -10,7 +10,8 @@
 
 namespace zv {
 
-/// The first object of this name below `parent`, or null. Each level's children are tried before any of theirs.
+/// The first object of this name below `parent`, or null. Each level's children are tried before any of
+/// theirs.
 Object* FindDeepChild(const Object& parent, std::string_view name);
 
 class VehicleMotion : public GateTruck {
