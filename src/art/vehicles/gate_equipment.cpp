@@ -76,9 +76,8 @@ Object& addTruck(Object& stand, std::string name, VehicleMotion::Type type, Vec2
 
 Object& addGate(Object& stand, const std::string& number) {
     Object& gate = stand.addChild("gate" + number, jetBridgePivot);
-    gate.add<GateHeightScript>().open = true;
-    Object& arm = gate.addChild("PivotArm");
-    arm.add<DoorScript>().open = true;
+    gate.add<GateHeightScript>();
+    gate.addChild("PivotArm").add<DoorScript>();
     return gate;
 }
 

@@ -97,15 +97,13 @@ public:
           facingDoor_(footing.rotation() * aboutAxis(axisY, 90)) {}
 
 private:
-    void start() override {
-        arm_ = object().require<DoorScript>();
-        lookForDoor();
-        // An aircraft that is there from the outset has long been docked.
-        reach_ = door_ ? 1 : 0;
-        pose();
-    }
-
     void update() override {
+        // Not in `start`, where the shift may have yet to park its first aircraft.
+        if (!arm_) {
+            arm_ = object().require<DoorScript>();
+            lookForDoor();
+            reach_ = door_ ? 1 : 0;
+        }
         if (arm_->open != wasOpen_) {
             wasOpen_ = arm_->open;
             sinceChange_ = 0;
