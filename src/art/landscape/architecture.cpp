@@ -5,16 +5,18 @@
 namespace zv {
 namespace {
 
-/// Larger than life, so that they still read from across a harbour.
+
 constexpr Vec2 windowPitch{13, 15};
 
 void addWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, const Facade& facade,
              float taper) {
     const Vec3 corners[] = {atHeight(left, bottom), atHeight(left * taper, top), atHeight(right * taper, top),
                             atHeight(right, bottom)};
-    const Vec3 normal = glm::normalize(glm::cross(corners[1] - corners[0], corners[3] - corners[0]));
+    // Leaning the normal toward the sky keeps a city cheerful from its shaded side.
+    const Vec3 facing = glm::normalize(glm::cross(corners[1] - corners[0], corners[3] - corners[0]));
+    const Vec3 normal = glm::normalize(facing + axisY * 0.75f);
     const Vec2 windows =
-        glm::max(glm::round(Vec2{glm::distance(left, right), top - bottom} / windowPitch), 1.0f);
+        glm::max(glm::round(Vec2{glm::distance(left, right), top - bottom} / (windowPitch * facade.grain)), 1.0f);
     // Holding one coordinate still in the middle of a window draws the windows out into bands or ribs.
     const auto uv = [&](Vec2 share) {
         Vec2 place = facade.glazing == Glazing::none ? Vec2{0} : share * windows;
@@ -29,7 +31,7 @@ void addWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, 
     for (int i = 0; i < 4; ++i) {
         const bool atStreet = bottom <= 0 && shares[i].y == 0;
         last = mesh.vertex(
-            {corners[i], normal, facade.colour.shaded(atStreet ? 0.8f : 1), uv(shares[i]), facade.gloss});
+            {corners[i], normal, facade.colour.shaded(atStreet ? 0.86f : 1), uv(shares[i]), facade.gloss});
     }
     mesh.triangle(last - 3, last - 2, last - 1);
     mesh.triangle(last - 3, last - 1, last);
@@ -41,13 +43,13 @@ void addWalls(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, float
         addWall(mesh, plan[i], plan[(i + 1) % plan.size()], bottom, top, facade, taper);
 }
 
-Facade highRiseFacade(Random& random) {
-    constexpr std::uint32_t glass[] = {0x7fb2dc, 0x5c8fc4, 0x8fd0d4, 0xa9cdea, 0x4f6f94, 0x6fb5b8};
-    constexpr std::uint32_t stone[] = {0xf3ead8, 0xe2cfae, 0xffffff, 0xd3d6da, 0xc99a7c, 0xeadfd0};
+Facade highRiseFacade(float grain, Random& random) {
+    constexpr std::uint32_t glass[] = {0x94c4ec, 0x74a8dc, 0xa4dee0, 0xc0dcf4, 0x6a8cb4, 0x88c8cc};
+    constexpr std::uint32_t stone[] = {0xf3ead8, 0xe2cfae, 0xffffff, 0xd3d6da, 0xdcb08e, 0xeadfd0};
     constexpr Glazing glazings[] = {Glazing::windows, Glazing::bands, Glazing::ribs};
     const bool glazed = random.unit() < 0.5f;
     return {Colour::hex(glazed ? random.pick(glass) : random.pick(stone)), random.pick(glazings),
-            glazed ? 0.45f : 0};
+            glazed ? 0.45f : 0, grain};
 }
 
 } // namespace
@@ -85,8 +87,8 @@ void addHouse(MeshBuilder& mesh, Vec3 size, float roofHeight, float hip, const F
     mesh.face({{-x, size.y, z}, west, {-x, size.y, -z}});
 }
 
-void addHighRise(MeshBuilder& mesh, Vec3 size, Random& random) {
-    const Facade facade = highRiseFacade(random);
+void addHighRise(MeshBuilder& mesh, Vec3 size, float grain, Random& random) {
+    const Facade facade = highRiseFacade(grain, random);
     const Facade plain{facade.colour.shaded(0.85f), Glazing::none};
     const Vec2 base = onMap(size);
     const auto tier = [&](float scale, float from, float to, const Facade& finish, float taper = 1) {
@@ -109,7 +111,7 @@ void addHighRise(MeshBuilder& mesh, Vec3 size, Random& random) {
         break;
     case 5:
         addStoreys(mesh, circleOutline({0, 0}, base.x * 0.56f, 8), 0, size.y,
-                   {facade.colour, Glazing::bands, facade.gloss});
+                   {facade.colour, Glazing::bands, facade.gloss, grain});
         break;
     case 6:
         tier(0.95f, 0, 0.8f, facade);
@@ -118,6 +120,18 @@ void addHighRise(MeshBuilder& mesh, Vec3 size, Random& random) {
         break;
     default: tier(1, 0, 1, facade);
     }
+}
+
+void addLowRise(MeshBuilder& mesh, Vec3 size, const Facade& walls, Colour roof, Random& random) {
+    constexpr float tallestPitched = 45;
+    if (size.y < tallestPitched && random.unit() < 0.4f)
+        return addHouse(mesh, size * Vec3{1, 0.8f, 0.7f}, size.y * 0.35f, 0.7f, walls, roof);
+    addStoreys(mesh, rectangle(onMap(size)), 0, size.y, walls);
+    if (walls.grain >= 1)
+        return;
+    const Vec2 aside{random.range(-0.2f, 0.2f), random.range(-0.2f, 0.2f)};
+    const MeshBuilder::Placed plantRoom(mesh, atHeight(onMap(size) * aside, size.y));
+    addStoreys(mesh, rectangle(onMap(size) * Vec2{0.4f, 0.28f}), 0, 6, {walls.colour, Glazing::none});
 }
 
 void addContainers(MeshBuilder& mesh, Vec3 foot, Int2 count, Random& random) {

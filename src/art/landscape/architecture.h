@@ -13,6 +13,8 @@ struct Facade {
     Colour colour;
     Glazing glazing = Glazing::windows;
     float gloss = 0;
+    /// The size of its windows, against those that read from across a harbour.
+    float grain = 1;
 };
 
 /// Anticlockwise about the origin.
@@ -26,7 +28,10 @@ void addStoreys(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, flo
 void addHouse(MeshBuilder& mesh, Vec3 size, float roofHeight, float hip, const Facade& walls, Colour roof);
 
 /// One of several styles of office tower, no larger than `size`.
-void addHighRise(MeshBuilder& mesh, Vec3 size, Random& random);
+void addHighRise(MeshBuilder& mesh, Vec3 size, float grain, Random& random);
+
+/// A block of flats or shops. With a fine `grain` it is for seeing close by, and has more on its roof.
+void addLowRise(MeshBuilder& mesh, Vec3 size, const Facade& walls, Colour roof, Random& random);
 
 /// A stack of shipping containers.
 void addContainers(MeshBuilder& mesh, Vec3 foot, Int2 count, Random& random);

@@ -11,7 +11,7 @@ public:
     BridgeBuilder(MeshBuilder& mesh, const Bridge& bridge, float range)
         : mesh_(mesh), bridge_(bridge), length_(glm::distance(bridge.from, bridge.to)),
           // Steel of its true size would be thinner than a pixel from the tower, and would glitter.
-          steel_(std::max(3.0f, range / 750)) {}
+          steel_(std::max(3.0f, range / 600)) {}
 
     void build() {
         switch (bridge_.kind) {

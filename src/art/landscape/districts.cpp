@@ -10,10 +10,10 @@
 namespace zv {
 namespace {
 
-constexpr std::size_t mostHouses = 3600;
-constexpr std::size_t mostBlocks = 1300;
-constexpr std::size_t fineTrees = 650;
-constexpr int treeTriangles = 85000;
+constexpr std::size_t mostHouses = 2700;
+constexpr std::size_t mostBlocks = 1150;
+constexpr std::size_t fineTrees = 400;
+constexpr int treeTriangles = 58000;
 
 struct Plot {
     Vec2 at;
@@ -119,6 +119,7 @@ void raiseBlock(Site& site, const Plot& plot, Random& random) {
     MeshBuilder& mesh = site.tiles.at(plot.at).buildings;
     const MeshBuilder::Placed placed(mesh, site.bedded(foot, 12), {0, district.heading, 0});
     const float luck = random.unit();
+    const float grain = lerp(0.55f, 1.25f, (site.rangeOf(plot.at) - 1000) / 4000);
     const float girth = std::sqrt(enlargement(site, plot.at));
     Vec3 size{random.range(54.0f, 76.0f) * girth, 26, random.range(54.0f, 76.0f) * girth};
     if (district.kind == DistrictKind::industry) {
@@ -126,12 +127,12 @@ void raiseBlock(Site& site, const Plot& plot, Random& random) {
     } else if (district.kind == DistrictKind::downtown) {
         size.y = std::max(40.0f, room * lerp(0.4f, 1, 1.5f * centrality(district, plot.at)) *
                                      lerp(0.25f, 1, luck * luck));
-        addHighRise(mesh, size, random);
+        addHighRise(mesh, size, grain, random);
     } else {
-        size.y = lerp(28, room, luck * luck * luck);
+        size.y = lerp(28, room - 8, luck * luck * luck);
         const Colour walls = random.pick(site.climate.walls);
-        addStoreys(mesh, rectangle(onMap(size)), 0, size.y,
-                   {walls, random.unit() < 0.7f ? Glazing::windows : Glazing::bands});
+        const Facade facade{walls, random.unit() < 0.8f ? Glazing::windows : Glazing::bands, 0, grain};
+        addLowRise(mesh, size, facade, random.pick(site.climate.roofs), random);
     }
     site.castShadow(foot, size.x * 0.6f, 0, size.y);
 }
@@ -149,35 +150,63 @@ void offerTrees(Shortlist& list, const Site& site, const District& district) {
             grid.at(block, paved(district.kind) ? Vec2{0.5f, 0.08f} : Vec2{random.unit(), random.unit()});
         const Colour leaves = site.climate.foliage.shaded(random.range(0.8f, 1.15f));
         if (forest ? groveAt(at) > -0.5f : park ? groveAt(at) > 0.3f || random.unit() < 0.03f : true)
-            list.offer(at, district, leaves, forest ? 2.5f : 1.5f);
+            list.offer(at, district, leaves, forest ? 2.5f : 1);
     });
 }
 
-void plantTree(Site& site, const Plot& plot, bool fine, Random& random) {
-    constexpr std::uint32_t autumnLeaves[] = {0xe0a030, 0xd0682c, 0xc9b83c, 0x8fae3c, 0xb84a2c};
-    constexpr float palmRange = 4800;
-    Tree tree{random.pick(site.climate.trees), site.onGround(plot.at), random.range(30.0f, 44.0f),
-              plot.colour, fine};
-    const bool forest = plot.district->kind == DistrictKind::forest;
-    if (tree.kind == TreeKind::palm &&
-        (site.rangeOf(plot.at) > palmRange || (forest && random.unit() < 0.7f)))
-        tree.kind = TreeKind::broadleaf;
-    if (tree.kind == TreeKind::autumn)
-        tree.leaves = Colour::hex(random.pick(autumnLeaves));
-    else
-        tree.leaves = lerp(tree.leaves, Colour::hex(0x9cc040),
-                           random.range(0.0f, tree.kind == TreeKind::conifer ? 0.12f : 0.35f));
-    const bool slender = tree.kind == TreeKind::conifer || tree.kind == TreeKind::palm;
-    tree.height *= (slender ? 1.45f : 1) * (forest ? 1.2f : 1) * enlargement(site, plot.at);
-    if (tree.foot.y > site.climate.treeLine - 300 ||
-        tree.foot.y + tree.height > site.landscape.airspace.ceiling(plot.at))
-        return;
-    tree.foot = site.bedded(tree.foot, tree.crownRadius() * 0.35f);
-    addTree(site.tiles.at(plot.at).plants, tree, random);
+/// Broadleaves turn with the season in drifts, not one by one.
+Colour leavesOf(TreeKind kind, Vec2 at, Colour green, Random& random) {
+    constexpr Colour fresh = Colour::hex(0x9cc040);
+    constexpr Colour gold = Colour::hex(0xdcae3c);
+    constexpr Colour rust = Colour::hex(0xc8662e);
+    const Colour summer = lerp(green, fresh, random.range(0.0f, kind == TreeKind::conifer ? 0.14f : 0.38f));
+    if (kind != TreeKind::autumn)
+        return summer;
+    const float turned = 0.55f + 0.6f * noise(at, 380) + random.range(-0.25f, 0.25f);
+    return turned < 0.65f ? lerp(summer, gold, turned / 0.65f) : lerp(gold, rust, (turned - 0.65f) / 0.5f);
+}
+
+/// Unless it would stand too high.
+void plant(Site& site, Tree tree, Random& random) {
+    const Vec2 at = onMap(tree.foot);
     const bool palm = tree.kind == TreeKind::palm;
-    if (site.relief.levelAt(plot.at))
-        site.castShadow(tree.foot, tree.crownRadius() * 0.85f, tree.height * (palm ? 0.75f : 0.1f),
-                        tree.height * (palm ? 0.9f : 0.7f));
+    tree.leaves = leavesOf(tree.kind, at, tree.leaves, random);
+    tree.height *= random.range(30.0f, 44.0f) * (palm || tree.kind == TreeKind::conifer ? 1.45f : 1) * enlargement(site, at);
+    if (tree.foot.y > site.climate.treeLine - 400 || tree.foot.y + tree.height > site.landscape.airspace.ceiling(at))
+        return;
+    site.castShadow(tree.foot, tree.crownRadius() * 0.85f, tree.height * (palm ? 0.75f : 0.1f), tree.height * (palm ? 0.9f : 0.7f));
+    tree.foot = site.bedded(tree.foot, tree.crownRadius() * 0.35f);
+    addTree(site.tiles.at(at).plants, tree, random);
+}
+
+void plantPlot(Site& site, const Plot& plot, bool fine, Random& random) {
+    constexpr float palmRange = 4200;
+    constexpr float highestBroadleaf = 130;
+    const std::vector<TreeKind>& kinds = site.climate.trees;
+    const bool forest = plot.district->kind == DistrictKind::forest;
+    Tree tree{random.pick(kinds), site.onGround(plot.at), forest ? 1.25f : 1, plot.colour, fine};
+    if (tree.kind == TreeKind::palm && (site.rangeOf(plot.at) > palmRange || (forest && random.unit() < 0.7f)))
+        tree.kind = TreeKind::broadleaf;
+    if (tree.foot.y > highestBroadleaf && std::ranges::count(kinds, TreeKind::conifer) > 0)
+        tree.kind = TreeKind::conifer;
+    plant(site, tree, random);
+}
+
+void plantAvenue(Site& site, const Road& road, Random& random) {
+    constexpr float spacing = 85;
+    constexpr float furthest = 3600;
+    float along = 0;
+    for (std::size_t i = 1; i < road.line.size(); ++i) {
+        const plan::Frame leg = plan::facing(road.line[i - 1], road.line[i]);
+        const float length = glm::distance(road.line[i - 1], road.line[i]);
+        for (; along < length; along += spacing)
+            for (const float side : {-1.0f, 1.0f}) {
+                const Vec2 at = leg.at(along, side * (road.width / 2 + 10));
+                if (site.rangeOf(at) < furthest && !site.landscape.isWater(at))
+                    plant(site, {site.climate.trees.front(), site.onGround(at), 0.85f, site.climate.foliage, true}, random);
+            }
+        along -= length;
+    }
 }
 
 } // namespace
@@ -249,7 +278,10 @@ void plantTrees(Site& site) {
     Random random;
     std::size_t planted = 0;
     for (const Plot& plot : trees.best(treeTriangles / trianglesEach))
-        plantTree(site, plot, planted++ < fineTrees, random);
+        plantPlot(site, plot, planted++ < fineTrees, random);
+    for (const Road& road : site.landscape.roads)
+        if (road.avenue)
+            plantAvenue(site, road, random);
 }
 
 } // namespace zv

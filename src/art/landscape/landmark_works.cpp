@@ -85,10 +85,18 @@ void sulphurPiles(MeshBuilder& mesh) {
 }
 
 void slabRock(MeshBuilder& mesh) {
-    const Vec3 peak{20, 500, -130};
-    const Vec3 foot[] = {{-210, -150, 230}, {230, -150, 230}, {170, -150, -260}, {-150, -150, -260}};
-    for (int i = 0; i < 4; ++i)
-        mesh.paint(Colour::hex(i == 0 ? 0xcf9a78 : 0x9a6e58)).face({foot[i], foot[(i + 1) % 4], peak});
+    const Vec3 peak{40, 500, -280};
+    const Vec3 shoulder{-110, 370, -190};
+    const Vec3 left{-290, -160, 260};
+    const Vec3 toe{-20, -160, 300};
+    const Vec3 right{260, -160, 250};
+    const Vec3 back{0, -160, -300};
+    mesh.paint(Colour::hex(0xb08c74)).face({left, toe, shoulder});
+    mesh.paint(Colour::hex(0xc29c80)).face({toe, peak, shoulder});
+    mesh.paint(Colour::hex(0xb8927a)).face({toe, right, peak});
+    mesh.paint(Colour::hex(0x86695a)).face({right, back, peak});
+    mesh.face({back, shoulder, peak});
+    mesh.face({back, left, shoulder});
 }
 
 } // namespace zv::landmarks

@@ -5,7 +5,7 @@
 namespace zv {
 namespace {
 
-constexpr Colour pavement = Colour::hex(0xb9b6ae);
+constexpr Colour pavement = Colour::hex(0xcac6ba);
 
 /// One square of a picture, painted in shares of its side.
 struct Square {
@@ -43,13 +43,13 @@ Sprite windowPattern() {
         square.fillWithin(0, colours::white);
         const float light = cellNoise(square.cell.x + 3, square.cell.y);
         square.fill(Vec2{0.5f}, {0.31f, 0.25f},
-                    lerp(Colour::hex(0x5f7690), Colour::hex(0x9db8d0), light * light));
+                    lerp(Colour::hex(0x7690ac), Colour::hex(0xb4d0e8), light * light));
     });
 }
 
 Sprite suburbPattern(const Climate& climate) {
     return pattern(streets::blocksPerPicture, 96, [&](const Square& square) {
-        square.fillWithin(0, Colour::hex(0x85868a));
+        square.fillWithin(0, Colour::hex(0x9a9a9a));
         square.fillWithin(0.035f, pavement);
         square.fillWithin(0.05f, climate.land);
         const auto lots = streets::suburbLots(square.cell, climate);
@@ -65,14 +65,13 @@ Sprite suburbPattern(const Climate& climate) {
 
 Sprite cityPattern(const Climate& climate) {
     return pattern(streets::blocksPerPicture, 64, [&](const Square& square) {
-        square.fillWithin(0, Colour::hex(0x6c6f76));
+        square.fillWithin(0, Colour::hex(0x7d8086));
         square.fillWithin(0.05f, pavement);
         Random random = randomFor(square.cell);
         for (const float y : {0.29f, 0.71f})
             for (const float x : {0.29f, 0.71f})
                 square.fill({x, y}, Vec2{0.17f},
-                            random.unit() < 0.3f ? climate.land
-                                                 : lerp(random.pick(climate.roofs), pavement, 0.6f));
+                            random.unit() < 0.5f ? climate.land : lerp(random.pick(climate.walls), pavement, 0.6f));
     });
 }
 

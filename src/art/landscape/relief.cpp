@@ -7,26 +7,49 @@
 namespace zv {
 namespace {
 
+/// Mountains are lit as if this much steeper, or haze would flatten them.
+constexpr float steepening = 1.9f;
+
 Colour slopeColour(const Climate& climate, const District* cover, Vec3 place, Vec3 normal) {
     const Vec2 point = onMap(place);
-    Colour colour = lerp(climate.land, climate.hills, smoothStep(10, 160, place.y));
-    colour = lerp(colour, climate.foliage.shaded(0.85f),
-                  0.6f * smoothStep(0, 0.6f, noise(point, 900)) * smoothStep(10, 160, place.y));
-    if (cover && cover->kind == DistrictKind::forest)
-        colour = lerp(colour, climate.foliage.shaded(0.8f), 0.7f);
+    const float upland = smoothStep(10, 160, place.y);
+    const bool forest = cover && cover->kind == DistrictKind::forest;
+    const float wooded = forest ? 0.8f : 0.5f * upland * smoothStep(-0.1f, 0.6f, noise(point, 1300));
+    const Colour green = lerp(lerp(climate.land, climate.hills, upland), climate.foliage.shaded(0.85f), wooded);
+    const float aboveTrees = place.y + 300 * noise(point, 1100) - climate.treeLine;
+    return lerp(green, climate.rock, std::max(0.5f * smoothStep(0.68f, 0.5f, normal.y), smoothStep(-450, 150, aboveTrees)));
+}
 
-    const float height = place.y + 260 * noise(point, 1100);
-    const float cliff = smoothStep(0.72f, 0.55f, normal.y);
-    colour =
-        lerp(colour, climate.rock, std::max(0.7f * cliff, smoothStep(-250, 150, height - climate.treeLine)));
-    constexpr Colour snow = Colour::hex(0xf8fbff);
-    return lerp(colour, snow, smoothStep(-40, 40, height - climate.snowLine - 600 * cliff));
+/// Distant ranges turn blue before they turn pale.
+Colour seenFrom(float range, Colour colour, const Climate& climate) {
+    constexpr Colour farBlue = Colour::hex(0x4f7fb8);
+    return lerp(colour, farBlue, 0.55f * smoothStep(0.12f, 0.8f, range / climate.visibility));
+}
+
+/// The part of a facet where `depths`, one for each corner, are above 0.
+void addPart(MeshBuilder& mesh, const std::array<Vec3, 3>& corners, Vec3 depths, Vec3 normal) {
+    std::uint32_t first = 0;
+    int count = 0;
+    const auto add = [&](Vec3 place) {
+        const std::uint32_t last = mesh.vertex(place, normal);
+        if (count++ == 0)
+            first = last;
+        if (count >= 3)
+            mesh.triangle(first, last - 1, last);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const int next = (i + 1) % 3;
+        if (depths[i] > 0)
+            add(corners[i]);
+        if ((depths[i] > 0) != (depths[next] > 0))
+            add(glm::mix(corners[i], corners[next], depths[i] / (depths[i] - depths[next])));
+    }
 }
 
 } // namespace
 
 Relief::Relief(const Landscape& landscape)
-    : landscape_(landscape), web_{landscape.centre, 240, 76, 1200, 48000} {
+    : landscape_(landscape), web_{landscape.centre, 200, 100, 1300, 46000} {
     points_.reserve(web_.size());
     for (int ring = 0; ring < web_.rings; ++ring)
         for (int spoke = 0; spoke < web_.spokes; ++spoke) {
@@ -62,14 +85,14 @@ void Relief::build(const Zoning& zoning, Tiles& tiles) const {
             return;
         const Vec3 middle = (a + b + c) / 3.0f;
         const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
-        const Colour colour = slopeColour(landscape_.climate, zoning.coverAt(onMap(middle)), middle, normal);
+        const Climate& climate = landscape_.climate;
+        const Colour colour = seenFrom(glm::distance(onMap(middle), web_.centre), slopeColour(climate, zoning.coverAt(onMap(middle)), middle, normal), climate);
+        const auto snowAt = [&](Vec3 place) { return place.y + 380 * noise(onMap(place), 800) - climate.snowLine; };
+        const Vec3 snowDepths{snowAt(a), snowAt(b), snowAt(c)};
+        const Vec3 lit = glm::normalize(normal / Vec3{1, steepening, 1});
         MeshBuilder& mesh = tiles.at(onMap(middle)).hills;
-        const auto corner = [&](Vec3 place) {
-            return mesh.vertex({.position = place, .normal = normal, .colour = colour});
-        };
-        const std::uint32_t first = corner(a);
-        const std::uint32_t second = corner(b);
-        mesh.triangle(first, second, corner(c));
+        addPart(mesh.paint(colour), {a, b, c}, -snowDepths, lit);
+        addPart(mesh.paint(Colour::hex(0xf8fbff)), {a, b, c}, snowDepths, lit);
     };
     for (int ring = 0; ring + 1 < web_.rings; ++ring)
         for (int spoke = 0; spoke < web_.spokes; ++spoke) {

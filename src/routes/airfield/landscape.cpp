@@ -12,10 +12,11 @@ float spurs(Vec2 point, float wavelength) {
     // Each size is turned against the last, or the grid of the noise would show as parallel valleys.
     const auto turned = [](Vec2 p) { return Vec2{0.8f * p.x - 0.6f * p.y, 0.6f * p.x + 0.8f * p.y}; };
     float sum = 0;
-    for (const float weight : {0.56f, 0.29f, 0.15f}) {
+    for (const float weight : {0.6f, 0.28f, 0.12f}) {
         point = turned(point);
-        sum += weight * (1 - std::abs(noise(point, wavelength)));
-        wavelength *= 0.45f;
+        const float crease = 1 - std::abs(noise(point, wavelength));
+        sum += weight * crease * crease;
+        wavelength *= 0.48f;
     }
     return sum;
 }
@@ -33,7 +34,8 @@ float riseOf(const Ridge& ridge, Vec2 point) {
         const float rounded = smoothStep(0, ridge.flatTop ? 0.4f : 1, up);
         rise = std::max(rise, top.y * lerp(rounded, up * std::sqrt(up), ridge.flatTop ? 0 : ridge.roughness));
     }
-    return rise > 0 ? rise * (1 - ridge.roughness * (1 - spurs(point, ridge.width * 0.55f))) : 0;
+    constexpr float usualSpur = 0.8f;
+    return rise > 0 ? rise * (1 + 0.8f * ridge.roughness * (spurs(point, ridge.width * 0.5f) - usualSpur)) : 0;
 }
 
 /// Negative over water.

@@ -40,6 +40,8 @@ struct District {
 struct Road {
     Outline line;
     float width = 0;
+    bool avenue = false; ///< is lined with trees
+    int cars = 0;
 };
 
 enum class LandmarkKind {

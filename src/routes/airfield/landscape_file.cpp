@@ -112,7 +112,7 @@ Outline anticlockwise(Outline outline) {
 Outline groundsOf(const Airfield& field) {
     Outline points;
     const auto include = [&points](Vec2 point, float margin) {
-        for (const Vec2 corner : circleOutline(point, margin, 8))
+        for (const Vec2 corner : circleOutline(point, margin, 16))
             points.push_back(corner);
     };
     for (const Runway& runway : field.runways)
@@ -243,11 +243,11 @@ private:
     }
 
     void readRoad(const JsonValue& value) {
-        value.allowOnly({"name", "along", "width"});
+        value.allowOnly({"name", "along", "width", "avenue", "cars"});
         constexpr float bendRadius = 500;
         constexpr float twoLanes = 22;
         made_.roads.push_back({roundCorners(places(value["along"], 2), bendRadius, false, 10),
-                               value.numberOr("width", twoLanes)});
+                               value.numberOr("width", twoLanes), value.find("avenue") && value["avenue"].flag(), value.find("cars") ? value["cars"].integer() : 0});
     }
 
     /// One, a row of `count` that ends at `to`, or `count` strewn `within` a distance.
