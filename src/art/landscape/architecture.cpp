@@ -5,7 +5,6 @@
 namespace zv {
 namespace {
 
-
 constexpr Vec2 windowPitch{13, 15};
 
 void addWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, const Facade& facade,
@@ -14,9 +13,9 @@ void addWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, 
                             atHeight(right, bottom)};
     // Leaning the normal toward the sky keeps a city cheerful from its shaded side.
     const Vec3 facing = glm::normalize(glm::cross(corners[1] - corners[0], corners[3] - corners[0]));
-    const Vec3 normal = glm::normalize(facing + axisY * 0.75f);
-    const Vec2 windows =
-        glm::max(glm::round(Vec2{glm::distance(left, right), top - bottom} / (windowPitch * facade.grain)), 1.0f);
+    const Vec3 normal = glm::normalize(facing + axisY * 0.7f);
+    const Vec2 windows = glm::max(
+        glm::round(Vec2{glm::distance(left, right), top - bottom} / (windowPitch * facade.grain)), 1.0f);
     // Holding one coordinate still in the middle of a window draws the windows out into bands or ribs.
     const auto uv = [&](Vec2 share) {
         Vec2 place = facade.glazing == Glazing::none ? Vec2{0} : share * windows;
@@ -30,8 +29,8 @@ void addWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, 
     std::uint32_t last = 0;
     for (int i = 0; i < 4; ++i) {
         const bool atStreet = bottom <= 0 && shares[i].y == 0;
-        last = mesh.vertex(
-            {corners[i], normal, facade.colour.shaded(atStreet ? 0.86f : 1), uv(shares[i]), facade.gloss});
+        last = mesh.vertex({corners[i], normal, facade.colour.shaded(atStreet ? 0.82f : 0.94f), uv(shares[i]),
+                            facade.gloss});
     }
     mesh.triangle(last - 3, last - 2, last - 1);
     mesh.triangle(last - 3, last - 1, last);

@@ -171,10 +171,13 @@ void plant(Site& site, Tree tree, Random& random) {
     const Vec2 at = onMap(tree.foot);
     const bool palm = tree.kind == TreeKind::palm;
     tree.leaves = leavesOf(tree.kind, at, tree.leaves, random);
-    tree.height *= random.range(30.0f, 44.0f) * (palm || tree.kind == TreeKind::conifer ? 1.45f : 1) * enlargement(site, at);
-    if (tree.foot.y > site.climate.treeLine - 400 || tree.foot.y + tree.height > site.landscape.airspace.ceiling(at))
+    tree.height *= random.range(30.0f, 44.0f) * (palm || tree.kind == TreeKind::conifer ? 1.45f : 1) *
+                   enlargement(site, at);
+    if (tree.foot.y > site.climate.treeLine - 400 ||
+        tree.foot.y + tree.height > site.landscape.airspace.ceiling(at))
         return;
-    site.castShadow(tree.foot, tree.crownRadius() * 0.85f, tree.height * (palm ? 0.75f : 0.1f), tree.height * (palm ? 0.9f : 0.7f));
+    site.castShadow(tree.foot, tree.crownRadius() * 0.85f, tree.height * (palm ? 0.75f : 0.1f),
+                    tree.height * (palm ? 0.9f : 0.7f));
     tree.foot = site.bedded(tree.foot, tree.crownRadius() * 0.35f);
     addTree(site.tiles.at(at).plants, tree, random);
 }
@@ -185,7 +188,8 @@ void plantPlot(Site& site, const Plot& plot, bool fine, Random& random) {
     const std::vector<TreeKind>& kinds = site.climate.trees;
     const bool forest = plot.district->kind == DistrictKind::forest;
     Tree tree{random.pick(kinds), site.onGround(plot.at), forest ? 1.25f : 1, plot.colour, fine};
-    if (tree.kind == TreeKind::palm && (site.rangeOf(plot.at) > palmRange || (forest && random.unit() < 0.7f)))
+    if (tree.kind == TreeKind::palm &&
+        (site.rangeOf(plot.at) > palmRange || (forest && random.unit() < 0.7f)))
         tree.kind = TreeKind::broadleaf;
     if (tree.foot.y > highestBroadleaf && std::ranges::count(kinds, TreeKind::conifer) > 0)
         tree.kind = TreeKind::conifer;
@@ -203,7 +207,9 @@ void plantAvenue(Site& site, const Road& road, Random& random) {
             for (const float side : {-1.0f, 1.0f}) {
                 const Vec2 at = leg.at(along, side * (road.width / 2 + 10));
                 if (site.rangeOf(at) < furthest && !site.landscape.isWater(at))
-                    plant(site, {site.climate.trees.front(), site.onGround(at), 0.85f, site.climate.foliage, true}, random);
+                    plant(site,
+                          {site.climate.trees.front(), site.onGround(at), 0.85f, site.climate.foliage, true},
+                          random);
             }
         along -= length;
     }

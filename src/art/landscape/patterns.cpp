@@ -71,7 +71,8 @@ Sprite cityPattern(const Climate& climate) {
         for (const float y : {0.29f, 0.71f})
             for (const float x : {0.29f, 0.71f})
                 square.fill({x, y}, Vec2{0.17f},
-                            random.unit() < 0.5f ? climate.land : lerp(random.pick(climate.walls), pavement, 0.6f));
+                            random.unit() < 0.5f ? climate.land
+                                                 : lerp(random.pick(climate.walls), pavement, 0.6f));
     });
 }
 

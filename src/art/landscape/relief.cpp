@@ -15,15 +15,28 @@ Colour slopeColour(const Climate& climate, const District* cover, Vec3 place, Ve
     const float upland = smoothStep(10, 160, place.y);
     const bool forest = cover && cover->kind == DistrictKind::forest;
     const float wooded = forest ? 0.8f : 0.5f * upland * smoothStep(-0.1f, 0.6f, noise(point, 1300));
-    const Colour green = lerp(lerp(climate.land, climate.hills, upland), climate.foliage.shaded(0.85f), wooded);
+    const Colour green =
+        lerp(lerp(climate.land, climate.hills, upland), climate.foliage.shaded(0.85f), wooded);
     const float aboveTrees = place.y + 300 * noise(point, 1100) - climate.treeLine;
-    return lerp(green, climate.rock, std::max(0.5f * smoothStep(0.68f, 0.5f, normal.y), smoothStep(-450, 150, aboveTrees)));
+    return lerp(green, climate.rock,
+                std::max(0.3f * smoothStep(0.6f, 0.45f, normal.y), smoothStep(-450, 150, aboveTrees)));
 }
 
 /// Distant ranges turn blue before they turn pale.
 Colour seenFrom(float range, Colour colour, const Climate& climate) {
     constexpr Colour farBlue = Colour::hex(0x4f7fb8);
     return lerp(colour, farBlue, 0.55f * smoothStep(0.12f, 0.8f, range / climate.visibility));
+}
+
+std::optional<float> heightOn(const std::array<Vec3, 3>& facet, Vec2 point) {
+    const auto& [a, b, c] = facet;
+    const auto beyond = [point](Vec3 from, Vec3 to) {
+        return cross(onMap(to - from), point - onMap(from)) > 0;
+    };
+    if (beyond(a, b) || beyond(b, c) || beyond(c, a))
+        return std::nullopt;
+    const Vec3 normal = glm::cross(b - a, c - a);
+    return a.y - glm::dot(onMap(normal), point - onMap(a)) / normal.y;
 }
 
 /// The part of a facet where `depths`, one for each corner, are above 0.
@@ -53,7 +66,10 @@ Relief::Relief(const Landscape& landscape)
     points_.reserve(web_.size());
     for (int ring = 0; ring < web_.rings; ++ring)
         for (int spoke = 0; spoke < web_.spokes; ++spoke) {
-            const Vec2 point = web_.place(ring, spoke);
+            // Straying from the web keeps the facets from lining up like tiles.
+            const Vec2 regular = web_.place(ring, spoke);
+            const Vec2 stray = Vec2{cellNoise(ring, spoke), cellNoise(-spoke, ring + 7)} - 0.5f;
+            const Vec2 point = regular + stray * 0.52f * glm::distance(regular, web_.place(ring, spoke + 1));
             const bool rim = ring == 0 || ring == web_.rings - 1;
             points_.push_back(atHeight(point, rim ? Landscape::landLevel : landscape.groundHeight(point)));
         }
@@ -71,12 +87,17 @@ Relief::Cell Relief::cell(int ring, int spoke) const {
 
 float Relief::heightAt(Vec2 point) const {
     const Int2 place{glm::floor(web_.locate(point))};
-    if (place.x < 0 || place.x >= web_.rings - 1)
+    if (place.x < 1 || place.x >= web_.rings - 2)
         return Landscape::landLevel;
-    const auto [a, b, c, d] = cell(place.x, place.y).corners;
-    const Vec3 third = cross(onMap(c - a), point - onMap(a)) > 0 ? b : d;
-    const Vec3 normal = glm::cross(third - a, c - a);
-    return a.y - glm::dot(onMap(normal), point - onMap(a)) / normal.y;
+    for (const int out : {0, -1, 1})
+        for (const int round : {0, web_.spokes - 1, 1}) {
+            const auto [a, b, c, d] = cell(place.x + out, place.y + round).corners;
+            if (const auto height = heightOn({a, b, c}, point))
+                return *height;
+            if (const auto height = heightOn({a, c, d}, point))
+                return *height;
+        }
+    return landscape_.groundHeight(point);
 }
 
 void Relief::build(const Zoning& zoning, Tiles& tiles) const {
@@ -86,8 +107,12 @@ void Relief::build(const Zoning& zoning, Tiles& tiles) const {
         const Vec3 middle = (a + b + c) / 3.0f;
         const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
         const Climate& climate = landscape_.climate;
-        const Colour colour = seenFrom(glm::distance(onMap(middle), web_.centre), slopeColour(climate, zoning.coverAt(onMap(middle)), middle, normal), climate);
-        const auto snowAt = [&](Vec3 place) { return place.y + 380 * noise(onMap(place), 800) - climate.snowLine; };
+        const Colour colour =
+            seenFrom(glm::distance(onMap(middle), web_.centre),
+                     slopeColour(climate, zoning.coverAt(onMap(middle)), middle, normal), climate);
+        const auto snowAt = [&](Vec3 place) {
+            return place.y + 380 * noise(onMap(place), 800) - climate.snowLine;
+        };
         const Vec3 snowDepths{snowAt(a), snowAt(b), snowAt(c)};
         const Vec3 lit = glm::normalize(normal / Vec3{1, steepening, 1});
         MeshBuilder& mesh = tiles.at(onMap(middle)).hills;

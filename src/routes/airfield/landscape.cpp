@@ -35,7 +35,8 @@ float riseOf(const Ridge& ridge, Vec2 point) {
         rise = std::max(rise, top.y * lerp(rounded, up * std::sqrt(up), ridge.flatTop ? 0 : ridge.roughness));
     }
     constexpr float usualSpur = 0.8f;
-    return rise > 0 ? rise * (1 + 0.8f * ridge.roughness * (spurs(point, ridge.width * 0.5f) - usualSpur)) : 0;
+    return rise > 0 ? rise * (1 + 0.8f * ridge.roughness * (spurs(point, ridge.width * 0.5f) - usualSpur))
+                    : 0;
 }
 
 /// Negative over water.

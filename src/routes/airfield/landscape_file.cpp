@@ -247,7 +247,9 @@ private:
         constexpr float bendRadius = 500;
         constexpr float twoLanes = 22;
         made_.roads.push_back({roundCorners(places(value["along"], 2), bendRadius, false, 10),
-                               value.numberOr("width", twoLanes), value.find("avenue") && value["avenue"].flag(), value.find("cars") ? value["cars"].integer() : 0});
+                               value.numberOr("width", twoLanes),
+                               value.find("avenue") && value["avenue"].flag(),
+                               value.find("cars") ? value["cars"].integer() : 0});
     }
 
     /// One, a row of `count` that ends at `to`, or `count` strewn `within` a distance.
