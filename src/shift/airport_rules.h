@@ -20,8 +20,6 @@ struct AirportRules {
     std::vector<int> closedGates;
     /// Gates at which a departure waits when the shift starts.
     std::vector<int> parkedGates;
-    /// Gates that start empty, with the jet bridge swung clear.
-    std::vector<int> clearedGates;
 };
 
 /// Of `GameManager::airport`.

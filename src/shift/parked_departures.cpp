@@ -1,10 +1,10 @@
 // The gates as a shift finds them: some closed, some empty, and some with a departure that is ready to go.
+// Every jet bridge starts swung clear.
 #include "shift/kingston_jamaica.h"
 
 #include "aircraft/adjust_position_by_angle.h"
 #include "aircraft/aircraft.h"
 #include "aircraft/gate_equipment.h"
-#include "aircraft/gate_height_script.h"
 #include "aircraft/gate_manager.h"
 #include "routes/airfield/airfield_file.h"
 #include "shift/airport_rules.h"
@@ -31,11 +31,6 @@ void KingstonJamaica::setUpGates() {
         tug->require<Tug>().setEnabled(false);
     for (const int gate : rules.parkedGates)
         createGatedPlanes(gate);
-    for (const int gate : rules.clearedGates) {
-        const Object& bridge = *gateList.at(static_cast<std::size_t>(gate - 1));
-        bridge.child("PivotArm").require<JetBridgeArm>().ChangeDoorState();
-        bridge.require<GateHeightScript>().ChangeDoorState();
-    }
 }
 
 void KingstonJamaica::createGatedPlanes(int gate) {

@@ -6,6 +6,7 @@ std::vector<Command> allCommands() {
     std::vector<Command> commands;
     commands.push_back(routesCommand);
     commands.push_back(flyCommand);
+    commands.push_back(playCommand);
     return commands;
 }
 

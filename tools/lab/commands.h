@@ -7,6 +7,7 @@ namespace zv::lab {
 
 extern const Command routesCommand;
 extern const Command flyCommand;
+extern const Command playCommand;
 
 std::vector<Command> allCommands();
 

@@ -1,0 +1,162 @@
+// The careful controller's work in the air.
+#include "lab/play/careful_controller.h"
+
+#include "aircraft/aircraft.h"
+#include "aircraft/aircraft_path.h"
+#include "aircraft/flight_phases.h"
+#include "routes/airfield/airfield.h"
+
+namespace zv::lab {
+namespace {
+
+using enum FlightPhase;
+
+constexpr float secondsToDecideOnTurn = 8;
+constexpr int mostExtensions = 6;
+/// Beyond one for each gate: those on the approach and on the taxiways, for whom gates will have come free.
+constexpr int arrivalsInThePipeline = 3;
+/// Lower than this an aircraft that goes around cannot clear what is on the runway, so the choice is made
+/// a little above it.
+constexpr float decisionHeight = 130;
+constexpr float secondsToAvoid = 10;
+constexpr float heightToRejoin = 300;
+constexpr int mostHeldForRejoining = 2;
+
+/// To the point at which it turns towards the runway, or nothing once that is behind it.
+std::optional<float> secondsToTurn(const Aircraft& ac) {
+    using enum RoutePoint;
+    const AircraftPath& route = *ac.aircraftPath;
+    if (ac.flightPhase == FlightPhase::final)
+        return std::nullopt;
+    float distance = 0;
+    Vec2 from = onMap(ac.transform().position());
+    for (const Waypoint* point : route.waypointList) {
+        distance += glm::distance(std::exchange(from, {point->x, point->z}), Vec2{point->x, point->z});
+        for (const RoutePoint turn : {lb, rb, finalLb, finalRb})
+            if (point == &route.point(turn))
+                return distance / ac.speed;
+    }
+    return std::nullopt;
+}
+
+void setSpeed(Desk& desk, Aircraft& ac, SpeedAdjustment setting) {
+    const int slowerBy = static_cast<int>(setting) - static_cast<int>(ac.speedAdjustment);
+    for (int i = 0; i < std::abs(slowerBy); ++i)
+        desk.order(ac, slowerBy > 0 ? "Slower" : "Faster");
+}
+
+} // namespace
+
+bool CarefulController::isArriving(const Aircraft& ac) {
+    const bool inbound = ac.flightPhase == downWind || phases::onGlidePath.contains(ac.flightPhase);
+    const bool outOfControl = ac.currentEmergency == EmergencyType::hydraulic && ac.aircraftPath &&
+                              ac.aircraftPath->waypointList.empty();
+    return inbound && !outOfControl && ac.aircraftPath->built(RoutePoint::threshold);
+}
+
+/// One that has turned in keeps its place if any speed lets it, and otherwise gives it up as late as it can.
+void CarefulController::guideIn(Aircraft& ac) {
+    if (strip(ac).sentAway) {
+        desk_->order(ac, "GoAround");
+        return;
+    }
+    Track track = forecast(ac);
+    const bool unhurried = ac.emergencyInEffect && ac.speedAdjustment != SpeedAdjustment::faster;
+    if ((unhurried || conflict(track, tolerated)) && bookAtSomeSpeed(ac, tolerated))
+        return;
+
+    const std::optional<float> danger = conflict(track, dangerous);
+    if (danger && bookAtSomeSpeed(ac, dangerous))
+        return;
+    if (danger && secondsToTurn(ac) && !ac.emergencyInEffect)
+        return extend(ac);
+    const bool lastChance =
+        danger && (*danger < secondsToAvoid || ac.transform().position().y < decisionHeight);
+    const bool missedRunway =
+        ac.flightPhase == final && !ac.aircraftPath->listed(RoutePoint::delayDeceleration);
+    if (lastChance || missedRunway)
+        desk_->order(ac, "GoAround");
+    booked_.push_back(std::move(track));
+}
+
+void CarefulController::sequence(Aircraft& ac) {
+    Strip& notes = strip(ac);
+    const std::optional<float> toTurn = secondsToTurn(ac);
+    if (notes.sentAway || toTurn > secondsToDecideOnTurn) {
+        // Only where the circuit is low is there anything to meet on it.
+        Track track = forecast(ac);
+        const std::optional<float> danger = conflict(track, dangerous);
+        if (danger && *danger < 2 * secondsToAvoid)
+            setSpeed(*desk_, ac,
+                     ac.speedAdjustment == SpeedAdjustment::slower ? SpeedAdjustment::faster
+                                                                   : SpeedAdjustment::slower);
+        track.fixes.resize(
+            std::min(track.fixes.size(), static_cast<std::size_t>(2 * secondsToAvoid / Track::interval)));
+        track.atThreshold.reset();
+        track.stays = false;
+        booked_.push_back(std::move(track));
+        return;
+    }
+    if (!toTurn || (apronHasRoomFor(ac) && bookAtSomeSpeed(ac, planned)))
+        notes.turnedIn = true;
+    else
+        extend(ac);
+}
+
+/// The fastest that fits.
+bool CarefulController::bookAtSomeSpeed(Aircraft& ac, Spacing spacing) {
+    for (const auto setting : {SpeedAdjustment::faster, SpeedAdjustment::normal, SpeedAdjustment::slower}) {
+        Track track = forecast(ac, {.speed = setting});
+        if (!conflict(track, spacing)) {
+            setSpeed(*desk_, ac, setting);
+            booked_.push_back(std::move(track));
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A queue for the gates that reached back to the runway would stop the departures that could shorten it.
+bool CarefulController::apronHasRoomFor(const Aircraft& ac) {
+    const auto gates = std::ranges::count(field_.stands, ac.apron, &Stand::apron);
+    const auto wanting = std::ranges::count_if(inPlay_, [&](const Aircraft* other) {
+        const bool landed =
+            !other->airborne && other->aircraftPath && other->aircraftPath->built(RoutePoint::exit);
+        const bool landing = other->flightPhase == flare ||
+                             (isArriving(*other) && strip(*other).turnedIn && !strip(*other).sentAway);
+        return other->apron == ac.apron && (other->gate != 0 || landed || landing);
+    });
+    return wanting < gates + arrivalsInThePipeline;
+}
+
+void CarefulController::extend(Aircraft& ac) {
+    Strip& notes = strip(ac);
+    notes.turnedIn = false;
+    notes.sentAway = ++notes.extensions > mostExtensions && !ac.fireFighter;
+    if (notes.sentAway)
+        return;
+    desk_->order(ac, "Extend");
+    setSpeed(*desk_, ac, SpeedAdjustment::slower);
+}
+
+/// One that has gone around is given its runway again once it is over the field, unless the circuit is full.
+void CarefulController::bringBack(Aircraft& ac) {
+    if (ac.flightPhase != goAround && ac.flightPhase != runwayChange)
+        return;
+    if (ac.flightPhase == goAround) {
+        const auto held = std::ranges::count_if(inPlay_, [this](const Aircraft* other) {
+            return isArriving(*other) && !strip(*other).turnedIn && strip(*other).extensions > 0;
+        });
+        const Runway::End* runway = field_.runwayEnd(ac.runwayUsing);
+        const Vec3 position = ac.transform().position();
+        const bool overhead =
+            position.y > heightToRejoin && (!runway || runway->frame.measure(onMap(position)).x > 0);
+        const bool mustLand = ac.emergencyInEffect || ac.fireFighter;
+        if (!overhead || (held > mostHeldForRejoining && !mustLand))
+            return;
+        desk_->order(ac, "Change Runway");
+    }
+    desk_->orderRunway(ac, [before = ac.runwayUsing](std::string_view runway) { return runway != before; });
+}
+
+} // namespace zv::lab

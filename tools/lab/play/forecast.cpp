@@ -1,0 +1,330 @@
+#include "lab/play/forecast.h"
+
+#include "aircraft/aircraft.h"
+#include "aircraft/aircraft_path.h"
+#include "aircraft/flight_phases.h"
+#include "shift/traffic_check.h"
+#include "state/game_manager.h"
+
+namespace zv::lab {
+namespace {
+
+using enum FlightPhase;
+using Point = RoutePoint;
+
+constexpr float dt = Track::interval;
+constexpr float airHorizon = 300;
+constexpr float taxiHorizon = 90;
+constexpr float secondsAfterExit = 25;
+
+// Allowances for the forecast's own errors.
+constexpr float sideMargin = 18;
+constexpr float heightMargin = 20;
+constexpr float speedMargin = 3;
+constexpr float ceiling = TrafficCheck::highestCollision + heightMargin;
+
+constexpr Point holdLines[] = {Point::holdShortLine, Point::holdForOther, Point::holdForOther1,
+                               Point::holdForOther2, Point::holdForOther3};
+constexpr Point landmarks[] = {Point::ld,       Point::rd,         Point::lb,         Point::rb,
+                               Point::finalLb,  Point::finalRb,    Point::final,      Point::threshold,
+                               Point::exit,     Point::lineUp,     Point::accelerate, Point::rotate_s,
+                               Point::rotate_m, Point::endOfPath1, Point::endOfPath2, Point::arrive};
+
+Vec2 placeOf(const Waypoint& point) {
+    return {point.x, point.z};
+}
+
+float towards(float value, float target, float step) {
+    return value + std::clamp(target - value, -step, step);
+}
+
+/// One imagined flight.
+class Imagined {
+public:
+    Imagined(const Aircraft& ac, const Supposing& supposing)
+        : ac_(ac), route_(*ac.aircraftPath), ahead_(route_.waypointList), phase_(ac.flightPhase),
+          place_(onMap(ac.transform().position())), height_(ac.transform().position().y),
+          direction_(headingVector(ac.heading)), speed_(ac.speed), wanted_(ac.speedAssigned),
+          braking_(ac.decelerationRate), climb_(ac.verticalSpeed), pushback_(ac.pushback),
+          passesHold_(supposing.cleared || ac.instruction != Instruction::holdShort),
+          linesUp_(!supposing.cleared && ac.instruction == Instruction::lineUp),
+          rolloutSpeed_(ac.thresholdCrossingSpeed),
+          rolloutLength_(ac.distanceToExitAtDelayDecelerationPoint) {
+        track_.aircraft = &ac;
+        for (const std::span<const Point> points : {std::span<const Point>{holdLines}, {landmarks}})
+            for (const Point id : points)
+                if (route_.built(id) && !route_.point(id).expired)
+                    unmet_.push_back(id);
+
+        if (supposing.speed) {
+            const std::size_t setting = indexOf(*supposing.speed);
+            wanted_ = std::array{ac.maxSpeed, ac.normalSpeed, ac.minSpeed}[setting];
+            braking_ = std::array{ac.maxDecelerationRate, ac.normalDecelerationRate,
+                                  ac.minDecelerationRate}[setting];
+        }
+        if (phases::onWheels.contains(phase_) && phase_ != takeoff)
+            planTaxi(supposing.cleared);
+    }
+
+    Track fly() && {
+        while (time_ < horizon_ && !track_.stays) {
+            track_.fixes.push_back({atHeight(place_, height_), speed_});
+            steer();
+            changeSpeed();
+            changeHeight();
+            place_ += direction_ * speed_ * dt;
+            time_ += dt;
+            std::erase_if(unmet_, [this](Point id) { return reaches(route_.point(id)) && meet(id); });
+            track_.stays = speed_ == 0 && wanted_ == 0;
+        }
+        track_.fixes.push_back({atHeight(place_, height_), speed_});
+        return std::move(track_);
+    }
+
+private:
+    float taxiSpeed() const {
+        return ac_.isFloatplane() ? Aircraft::waterTaxiSpeed : Aircraft::normalTaxiSpeed;
+    }
+    bool airborne() const { return phases::manoeuvring.contains(phase_); }
+
+    void planTaxi(bool cleared) {
+        horizon_ = taxiHorizon;
+        const bool holding = route_.holdingShort();
+        if (holding) {
+            track_.atHoldLine = 0;
+            passesHold_ = false;
+        }
+        const bool pausing =
+            !holding && !ac_.finishedPushbackTurns && phases::taxiingToRunway.contains(phase_);
+        if (cleared && !pushback_)
+            wanted_ = taxiSpeed() * (phase_ == taxiOut ? 1.4f : 1);
+        else if (pausing && !pushback_)
+            wanted_ = taxiSpeed();
+    }
+
+    bool reaches(const Waypoint& point) const {
+        const Vec2 gap = glm::abs(placeOf(point) - place_);
+        return std::max(gap.x, gap.y) < (airborne() ? 100 : 40);
+    }
+
+    /// False leaves the point to be met again.
+    bool meet(Point id) {
+        switch (id) {
+        case Point::ld:
+        case Point::rd:
+        case Point::lb:
+        case Point::rb: phase_ = baseLeg; break;
+        case Point::finalLb:
+        case Point::finalRb:
+        case Point::final: phase_ = final; break;
+        case Point::threshold: return phase_ == final && startRollout();
+        case Point::exit:
+            if (phase_ != landingRoll)
+                return false;
+            phase_ = taxiIn;
+            speed_ = wanted_ = taxiSpeed();
+            horizon_ = time_ + secondsAfterExit;
+            break;
+        case Point::lineUp:
+            if (linesUp_)
+                speed_ = wanted_ = 0;
+            break;
+        case Point::accelerate:
+            if (!phases::onWheels.contains(phase_))
+                return false;
+            phase_ = takeoff;
+            wanted_ = ac_.departureSpeed;
+            horizon_ = time_ + taxiHorizon;
+            break;
+        case Point::rotate_s:
+        case Point::rotate_m:
+            if (phase_ != takeoff || (id == Point::rotate_s && !types::shortRoll.contains(ac_.aircraftType)))
+                return false;
+            phase_ = rotate;
+            climbsAt_ = time_ + 2;
+            break;
+        case Point::endOfPath1:
+        case Point::endOfPath2:
+        case Point::arrive: horizon_ = 0; break;
+        default:
+            if (height_ > 0)
+                return false;
+            if (!track_.atHoldLine)
+                track_.atHoldLine = time_;
+            if (!std::exchange(passesHold_, false))
+                speed_ = wanted_ = 0;
+        }
+        return true;
+    }
+
+    bool startRollout() {
+        track_.atThreshold = time_;
+        phase_ = flare;
+        rolloutSpeed_ = speed_;
+        rolloutLength_ = glm::distance(place_, placeOf(route_.point(Point::exit)));
+        if (!ac_.groundAssistanceRequired)
+            speed_ *= 1.2f;
+        return true;
+    }
+
+    void steer() {
+        while (!ahead_.empty() && isPassed(*ahead_.front())) {
+            ahead_ = ahead_.subspan(1);
+            if (std::exchange(pushback_, false)) {
+                speed_ = 0;
+                wanted_ = taxiSpeed();
+            }
+        }
+        if (ahead_.empty() && phases::onWheels.contains(phase_))
+            horizon_ = 0;
+        if (ahead_.empty() || pushback_ || phase_ == runwayExcursion)
+            return;
+        const Vec2 aim = glm::normalize(placeOf(*ahead_.front()) - place_);
+        const float most = turnRate() * degToRad * dt;
+        const Vec2 right{direction_.y, -direction_.x};
+        const float across = glm::dot(aim, right);
+        direction_ = glm::dot(aim, direction_) > 0 && std::abs(across) < most
+                         ? aim
+                         : glm::normalize(direction_ + right * std::copysign(most, across));
+    }
+
+    bool isPassed(const Waypoint& point) const {
+        constexpr float cosineOf20 = 0.94f;
+        const Vec2 gap = placeOf(point) - place_;
+        const float distance = glm::length(gap);
+        return reaches(point) || (distance < 3 * speed_ && glm::dot(gap, direction_) < cosineOf20 * distance);
+    }
+
+    float turnRate() const {
+        if (!airborne())
+            return 22;
+        const float atCruise = ac_.turningSteeplyForRunwayChange      ? 50
+                               : phases::onGlidePath.contains(phase_) ? 18
+                                                                      : 12;
+        return atCruise * speed_ / 160;
+    }
+
+    /// It is assumed that whoever can be told to expedite will be.
+    void changeSpeed() {
+        const bool stopping = ac_.groundAssistanceRequired;
+        if (phases::rollingOut.contains(phase_)) {
+            const float toExit = glm::distance(place_, placeOf(route_.point(Point::exit)));
+            wanted_ = ((rolloutSpeed_ - 20) * toExit / rolloutLength_ + 20) * (stopping ? 1 : 1.4f);
+            speed_ = std::min(speed_, wanted_);
+        }
+        if ((stopping && phase_ == landingRoll) || phase_ == runwayExcursion) {
+            wanted_ = 0;
+            braking_ = 10;
+        }
+        speed_ = towards(speed_, wanted_, (speed_ < wanted_ ? ac_.accelerationRate : braking_) * dt);
+    }
+
+    void changeHeight() {
+        if (phase_ == rotate && time_ >= climbsAt_)
+            phase_ = climbout;
+        if (phases::onGlidePath.contains(phase_)) {
+            const float distance = glm::distance(place_, placeOf(route_.point(Point::threshold)));
+            height_ = towards(height_, distance * 0.14545f + 11, 55 * dt);
+        } else if (phase_ == flare) {
+            height_ = towards(height_, 0, 6 * dt);
+            if (height_ == 0)
+                phase_ = landingRoll;
+        } else if (airborne()) {
+            const float circuit = GameManager::airport == Airport::Vancouver ? 480 : 800;
+            const float gain = ac_.aircraftType == AircraftType::Concorde ? 4 : 1.5f;
+            climb_ = std::min(climb_ + gain * dt, ac_.climbSpeed);
+            height_ = height_ < circuit ? std::min(height_ + climb_ * dt, circuit)
+                                        : towards(height_, circuit, 10 * dt);
+            if (phase_ != downWind && height_ > ceiling)
+                horizon_ = 0;
+        }
+    }
+
+    const Aircraft& ac_;
+    const AircraftPath& route_;
+    std::span<Waypoint* const> ahead_;
+    std::vector<Point> unmet_;
+    Track track_;
+
+    FlightPhase phase_;
+    Vec2 place_;
+    float height_;
+    Vec2 direction_;
+    float speed_;
+    float wanted_;
+    float braking_;
+    float climb_;
+    bool pushback_;
+    bool passesHold_;
+    bool linesUp_;
+    float rolloutSpeed_;
+    float rolloutLength_;
+    float climbsAt_ = 1;
+    float time_ = 0;
+    float horizon_ = airHorizon;
+};
+
+bool collides(const Track::Fix& a, const Track::Fix& b, float reach) {
+    const Vec3 gap = a.position - b.position;
+    return gap.x * gap.x + gap.z * gap.z < reach * reach &&
+           std::abs(gap.y) < TrafficCheck::verticalConflictDistance + heightMargin &&
+           std::max(a.speed, b.speed) > TrafficCheck::conflictSpeed - speedMargin &&
+           std::max(a.position.y, b.position.y) < ceiling;
+}
+
+} // namespace
+
+const Track::Fix* Track::at(int index) const {
+    index -= delay;
+    if (index < 0 || (index >= std::ssize(fixes) && !stays))
+        return nullptr;
+    return &fixes[std::min(static_cast<std::size_t>(index), fixes.size() - 1)];
+}
+
+Track forecast(const Aircraft& ac, const Supposing& supposing) {
+    const bool standing = ac.flightPhase == disabled || (ac.givingWay && !supposing.cleared);
+    if (ac.aircraftPath && !standing)
+        return Imagined(ac, supposing).fly();
+    return {.aircraft = &ac, .fixes = {{ac.transform().position(), 0}}, .stays = true};
+}
+
+std::optional<float> firstConflict(const Track& a, const Track& b, float slack) {
+    // No aircraft covers more than this between two fixes, so a wide gap rules out that many of them.
+    constexpr float longestStride = 270 * dt;
+    const float reach = a.aircraft->conflictDistance + b.aircraft->conflictDistance + sideMargin;
+    const int window = static_cast<int>(slack / dt);
+    const int endOfA = a.delay + static_cast<int>(a.fixes.size());
+    const int end = a.stays ? std::max(endOfA, b.delay + static_cast<int>(b.fixes.size())) : endOfA;
+    for (int i = a.delay; i < end; ++i) {
+        const Track::Fix& here = *a.at(i);
+        if (here.position.y > ceiling)
+            continue;
+        for (int j = std::max(i - window, b.delay); j <= i + window;) {
+            const Track::Fix* there = b.at(j);
+            if (!there)
+                break;
+            if (collides(here, *there, reach))
+                return static_cast<float>(i) * dt;
+            const float gap = glm::distance(onMap(here.position), onMap(there->position)) - reach;
+            j += std::max(static_cast<int>(gap / longestStride), 1);
+        }
+    }
+    return std::nullopt;
+}
+
+bool isHeldUpBy(const Track& taxiing, const Track& other, float seconds) {
+    const float reach = taxiing.aircraft->bumpConflictDistance + other.aircraft->bumpConflictDistance;
+    const int end = std::min(static_cast<int>(seconds / dt), static_cast<int>(taxiing.fixes.size()) - 1);
+    for (int i = 0; i < end && taxiing.at(i)->speed < TrafficCheck::conflictSpeed; ++i) {
+        const Track::Fix* there = other.at(i);
+        if (!there || there->speed > TrafficCheck::conflictSpeed)
+            continue;
+        const Vec3 here = taxiing.at(i)->position;
+        const Vec2 gap = onMap(there->position - here);
+        if (glm::length(gap) < reach && glm::dot(gap, onMap(taxiing.at(i + 1)->position - here)) > 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace zv::lab
