@@ -196,23 +196,38 @@ void plantPlot(Site& site, const Plot& plot, bool fine, Random& random) {
     plant(site, tree, random);
 }
 
-void plantAvenue(Site& site, const Road& road, Random& random) {
-    constexpr float spacing = 85;
-    constexpr float furthest = 3600;
+/// Visits evenly spaced places along the near part of a line, each facing along it.
+template <class Visit>
+void pace(const Site& site, const Outline& line, float spacing, Visit visit) {
+    constexpr float furthest = 3400;
     float along = 0;
-    for (std::size_t i = 1; i < road.line.size(); ++i) {
-        const plan::Frame leg = plan::facing(road.line[i - 1], road.line[i]);
-        const float length = glm::distance(road.line[i - 1], road.line[i]);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const plan::Frame leg = plan::facing(line[i - 1], line[i]);
+        const float length = glm::distance(line[i - 1], line[i]);
         for (; along < length; along += spacing)
-            for (const float side : {-1.0f, 1.0f}) {
-                const Vec2 at = leg.at(along, side * (road.width / 2 + 10));
-                if (site.rangeOf(at) < furthest && !site.landscape.isWater(at))
-                    plant(site,
-                          {site.climate.trees.front(), site.onGround(at), 0.85f, site.climate.foliage, true},
-                          random);
-            }
+            if (site.rangeOf(leg.at(along)) < furthest)
+                visit(plan::Frame{leg.at(along), leg.heading});
         along -= length;
     }
+}
+
+/// Along the avenues and, where there are palms, behind the beaches.
+void plantRows(Site& site, Random& random) {
+    const TreeKind kind = site.climate.trees.front();
+    const auto plantAt = [&](Vec2 at) { plant(site, {kind, site.onGround(at), 0.9f, site.climate.foliage, true}, random); };
+    for (const Road& road : site.landscape.roads)
+        if (road.avenue)
+            pace(site, road.line, 110, [&](const plan::Frame& place) {
+                for (const float side : {-1.0f, 1.0f})
+                    plantAt(place.at(0, side * (road.width / 2 + 10)));
+            });
+    for (const Shore& piece : site.landscape.land)
+        if (kind == TreeKind::palm && piece.kind == ShoreKind::beach)
+            pace(site, piece.outline, 42, [&](const plan::Frame& place) {
+                const Vec2 at = place.at(random.range(-20.0f, 20.0f), random.range(-75.0f, -10.0f));
+                if (site.zoning.districtAt(at))
+                    plantAt(at);
+            });
 }
 
 } // namespace
@@ -280,14 +295,12 @@ void plantTrees(Site& site) {
     for (const District& district : site.landscape.districts)
         offerTrees(trees, site, district);
     const bool conifers = site.climate.trees.front() == TreeKind::conifer;
-    const int trianglesEach = conifers ? 7 : 19;
+    const int trianglesEach = conifers ? 6 : 19;
     Random random;
     std::size_t planted = 0;
     for (const Plot& plot : trees.best(treeTriangles / trianglesEach))
         plantPlot(site, plot, planted++ < fineTrees, random);
-    for (const Road& road : site.landscape.roads)
-        if (road.avenue)
-            plantAvenue(site, road, random);
+    plantRows(site, random);
 }
 
 } // namespace zv

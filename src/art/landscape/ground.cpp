@@ -64,9 +64,7 @@ std::vector<Contour> sectionOf(ShoreKind kind, const Climate& climate) {
     case ShoreKind::rocks:
         return {{-1, landLevel, concrete},
                 {6, landLevel, concrete.shaded(0.9f)},
-                {22, seaLevel, concrete.shaded(0.5f)},
-                {24, seaLevel, foam},
-                {28, seaLevel, foam}};
+                {24, seaLevel, concrete.shaded(0.6f)}};
     case ShoreKind::quay:
         return {{-1, landLevel, concrete},
                 {0, landLevel, concrete.shaded(0.7f)},
@@ -255,19 +253,16 @@ void addLand(Object& parent, const Site& site, float heading) {
 }
 
 void addRoads(Object& parent, const Landscape& landscape) {
-    constexpr Colour asphalt = Colour::hex(0x5d6066);
-    constexpr float dualCarriageway = 40;
+    constexpr Colour asphalt = Colour::hex(0x70737a);
+    
     MeshBuilder mesh;
     const Contour track[] = {{-26, landLevel, concrete.shaded(0.85f)},
                              {-14, landLevel, concrete.shaded(0.85f)}};
     if (!landscape.grounds.empty())
         addBorder(mesh, landscape.grounds, track, 0);
-    for (const Road& road : landscape.roads)
-        mesh.paint(concrete).strip(road.line, road.width + 5, landLevel);
     for (const Road& road : landscape.roads) {
         mesh.paint(asphalt).strip(road.line, road.width, landLevel);
-        mesh.paint(Colour::hex(0xe8dca0))
-            .strip(road.line, road.width < dualCarriageway ? 1.0f : 2.5f, landLevel);
+        mesh.paint(lerp(asphalt, concrete, 0.6f)).strip(road.line, road.width * 0.05f, landLevel);
     }
     addMesh(parent, "Roads", mesh, flat(GroundLayer::roads, Surface::solid));
 }

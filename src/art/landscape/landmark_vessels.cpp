@@ -63,9 +63,12 @@ void yacht(MeshBuilder& mesh) {
 }
 
 void marina(MeshBuilder& mesh) {
+    constexpr Colour planks = Colour::hex(0xb9a27c);
+    mesh.paint(planks).box({0, 1, -103}, {96, 2, 6});
+    mesh.box({0, 1, -166}, {6, 2, 120});
     Random random;
     for (const float x : {-45.0f, 45.0f}) {
-        mesh.paint(Colour::hex(0xb9a27c)).box({x, 1, 0}, {6, 2, 200});
+        mesh.paint(planks).box({x, 1, 0}, {6, 2, 200});
         for (float z = -90; z <= 90; z += 22)
             for (const float side : {-1.0f, 1.0f}) {
                 if (random.unit() < 0.3f)

@@ -85,18 +85,26 @@ void sulphurPiles(MeshBuilder& mesh) {
 }
 
 void slabRock(MeshBuilder& mesh) {
-    const Vec3 peak{40, 500, -280};
-    const Vec3 shoulder{-110, 370, -190};
-    const Vec3 left{-290, -160, 260};
-    const Vec3 toe{-20, -160, 300};
-    const Vec3 right{260, -160, 250};
-    const Vec3 back{0, -160, -300};
-    mesh.paint(Colour::hex(0xb08c74)).face({left, toe, shoulder});
-    mesh.paint(Colour::hex(0xc29c80)).face({toe, peak, shoulder});
-    mesh.paint(Colour::hex(0xb8927a)).face({toe, right, peak});
-    mesh.paint(Colour::hex(0x86695a)).face({right, back, peak});
-    mesh.face({back, shoulder, peak});
-    mesh.face({back, left, shoulder});
+    const Vec3 peak{30, 430, -300};
+    const Vec3 shoulder{-150, 300, -210};
+    const Vec3 left{-330, -110, 200};
+    const Vec3 toe{-40, -110, 260};
+    const Vec3 right{330, -110, 190};
+    const Vec3 back{0, -110, -330};
+    // The forest climbs its foot.
+    const auto facet = [&mesh](Vec3 a, Vec3 b, Vec3 c, std::uint32_t rock) {
+        const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+        std::uint32_t last = 0;
+        for (const Vec3 corner : {a, b, c})
+            last = mesh.vertex({corner, normal, Colour::hex(corner.y < 0 ? 0x4c6c40 : rock)});
+        mesh.triangle(last - 2, last - 1, last);
+    };
+    facet(left, toe, shoulder, 0xb8927a);
+    facet(toe, peak, shoulder, 0xd4ac8c);
+    facet(toe, right, peak, 0xc8a084);
+    facet(right, back, peak, 0x86695a);
+    facet(back, shoulder, peak, 0x86695a);
+    facet(back, left, shoulder, 0x86695a);
 }
 
 } // namespace zv::landmarks

@@ -116,7 +116,9 @@ void Relief::build(const Zoning& zoning, Tiles& tiles) const {
         const Vec3 snowDepths{snowAt(a), snowAt(b), snowAt(c)};
         const Vec3 lit = glm::normalize(normal / Vec3{1, steepening, 1});
         MeshBuilder& mesh = tiles.at(onMap(middle)).hills;
-        addPart(mesh.paint(colour), {a, b, c}, -snowDepths, lit);
+        // With the sun behind the viewer, only a light from the side shows the spurs.
+        const float sideLight = 1 + 0.2f * glm::dot(onMap(lit), headingVector(climate.sunBearing + 90));
+        addPart(mesh.paint(colour.shaded(sideLight)), {a, b, c}, -snowDepths, lit);
         addPart(mesh.paint(Colour::hex(0xf8fbff)), {a, b, c}, snowDepths, lit);
     };
     for (int ring = 0; ring + 1 < web_.rings; ++ring)

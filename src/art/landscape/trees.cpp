@@ -85,7 +85,7 @@ void addPalm(MeshBuilder& mesh, const Tree& tree, Random& random) {
 } // namespace
 
 float Tree::crownRadius() const {
-    return height * (kind == TreeKind::conifer ? 0.29f : kind == TreeKind::palm ? 0.36f : 0.5f);
+    return height * (kind == TreeKind::conifer ? 0.29f : kind == TreeKind::palm ? 0.4f : 0.5f);
 }
 
 void addTree(MeshBuilder& mesh, const Tree& tree, Random& random) {

@@ -23,6 +23,7 @@ float spurs(Vec2 point, float wavelength) {
 
 float riseOf(const Ridge& ridge, Vec2 point) {
     float rise = 0;
+    float summit = 0;
     for (std::size_t i = 1; i < ridge.crest.size(); ++i) {
         const Vec3 from = ridge.crest[i - 1];
         const Vec3 to = ridge.crest[i];
@@ -32,11 +33,14 @@ float riseOf(const Ridge& ridge, Vec2 point) {
         if (up <= 0)
             continue;
         const float rounded = smoothStep(0, ridge.flatTop ? 0.4f : 1, up);
+        summit = std::max(summit, top.y * smoothStep(0, 0.7f, up));
         rise = std::max(rise, top.y * lerp(rounded, up * std::sqrt(up), ridge.flatTop ? 0 : ridge.roughness));
     }
-    constexpr float usualSpur = 0.8f;
-    return rise > 0 ? rise * (1 + 0.8f * ridge.roughness * (spurs(point, ridge.width * 0.5f) - usualSpur))
-                    : 0;
+    if (rise == 0)
+        return 0;
+    // The spurs keep their size most of the way down, so that the lower slopes are not bare ramps.
+    constexpr float usualSpur = 0.68f;
+    return rise + 0.62f * summit * ridge.roughness * (spurs(point, ridge.width * 0.42f) - usualSpur);
 }
 
 /// Negative over water.
@@ -61,14 +65,16 @@ float Landscape::groundHeight(Vec2 point) const {
     constexpr float steepestCoast = 0.7f;
     constexpr float flatBesideWater = 90;
     constexpr float roomForTrees = 70;
+    constexpr float carving = 1700;
 
     float rise = 0;
     for (const Ridge& ridge : ridges)
         rise = std::max(rise, riseOf(ridge, point));
-    if (rise > 0)
-        rise = std::min({rise, airspace.ceiling(point) - roomForTrees,
-                         (distanceInland(*this, point) - flatBesideWater) * steepestCoast});
-    return landLevel + std::max(rise, 0.0f);
+    if (rise <= 0)
+        return landLevel;
+    const float room = std::min(airspace.ceiling(point) - roomForTrees, (distanceInland(*this, point) - flatBesideWater) * steepestCoast);
+    // Where a hill is cut back, it is carved too, or the cut would be a plain ramp.
+    return landLevel + std::clamp(room * lerp(0.6f, 1, spurs(point, carving)), 0.0f, rise);
 }
 
 float Landscape::obstacleHeight(Vec2 point) const {
