@@ -20,7 +20,8 @@ bool inTheWayOfAnApproach(const Airfield& field, Vec3 place) {
         for (const Runway::End& end : runway.ends) {
             const Vec2 from = end.frame.measure(onMap(place));
             const float glidePath = std::min(11 - 0.145f * from.x, circuitHeight);
-            if (from.x < 0 && from.x > -longestFinal && std::abs(from.y) < halfSpan && place.y > glidePath * 0.8f)
+            if (from.x < 0 && from.x > -longestFinal && std::abs(from.y) < halfSpan &&
+                place.y > glidePath * 0.8f)
                 return true;
         }
     return false;

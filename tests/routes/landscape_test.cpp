@@ -31,12 +31,13 @@ TEST_P(EveryLandscape, IsLevelAndOfTheRightElementWhereAircraftTaxi) {
     }
 }
 
-TEST_P(EveryLandscape, HasItsBoatsOnWaterAndTheRestOnLandUnderTheAirspace) {
+TEST_P(EveryLandscape, HasItsBoatsOnWaterAndTheRestOnLandOutOfTheWay) {
     for (const Landmark& landmark : landscape.landmarks) {
         const Vec2 at = landmark.frame.origin;
-        SCOPED_TRACE(testing::Message() << "at " << at.x - landscape.centre.x << ", " << at.y - landscape.centre.y);
+        SCOPED_TRACE(testing::Message()
+                     << "at " << at.x - landscape.centre.x << ", " << at.y - landscape.centre.y);
         EXPECT_EQ(landscape.isWater(at), landmark.afloat());
-        EXPECT_LE(landscape.groundHeight(at) + landmark.height, landscape.airspace.ceiling(at));
+        EXPECT_GT(landmark.scale, 0.5f) << "has shrunk to fit under a flight path";
         EXPECT_FALSE(field.paved(at, landmark.radius));
         for (const Building& building : field.buildings)
             EXPECT_FALSE(building.covers(at, landmark.radius));
@@ -48,8 +49,11 @@ TEST_P(EveryLandscape, KeepsItsRoadsOffTheWaterAndThePavement) {
         for (std::size_t i = 1; i < road.line.size(); ++i)
             for (float share = 0; share <= 1; share += 0.05f) {
                 const Vec2 at = glm::mix(road.line[i - 1], road.line[i], share);
-                const auto covers = [&](const Building& building) { return building.covers(at, road.width / 2); };
-                ASSERT_FALSE(landscape.isWater(at) || field.paved(at, road.width) || std::ranges::any_of(field.buildings, covers))
+                const auto covers = [&](const Building& building) {
+                    return building.covers(at, road.width / 2);
+                };
+                ASSERT_FALSE(landscape.isWater(at) || field.paved(at, road.width) ||
+                             std::ranges::any_of(field.buildings, covers))
                     << "at " << at.x - landscape.centre.x << ", " << at.y - landscape.centre.y;
             }
 }

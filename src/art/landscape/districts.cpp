@@ -214,7 +214,9 @@ void pace(const Site& site, const Outline& line, float spacing, Visit visit) {
 /// Along the avenues and, where there are palms, behind the beaches.
 void plantRows(Site& site, Random& random) {
     const TreeKind kind = site.climate.trees.front();
-    const auto plantAt = [&](Vec2 at) { plant(site, {kind, site.onGround(at), 0.9f, site.climate.foliage, true}, random); };
+    const auto plantAt = [&](Vec2 at) {
+        plant(site, {kind, site.onGround(at), 0.9f, site.climate.foliage, true}, random);
+    };
     for (const Road& road : site.landscape.roads)
         if (road.avenue)
             pace(site, road.line, 110, [&](const plan::Frame& place) {

@@ -254,7 +254,7 @@ void addLand(Object& parent, const Site& site, float heading) {
 
 void addRoads(Object& parent, const Landscape& landscape) {
     constexpr Colour asphalt = Colour::hex(0x70737a);
-    
+
     MeshBuilder mesh;
     const Contour track[] = {{-26, landLevel, concrete.shaded(0.85f)},
                              {-14, landLevel, concrete.shaded(0.85f)}};

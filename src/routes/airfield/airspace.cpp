@@ -66,14 +66,14 @@ Airspace::Airspace(const Airfield& field) {
         }
 }
 
-float Airspace::ceiling(Vec2 point) const {
+float Airspace::ceiling(Vec2 point, float sideSlope) const {
     float lowest = std::numeric_limits<float>::max();
     for (const Leg& leg : legs_) {
         const Vec2 run = onMap(leg.to - leg.from);
         const float share = clamp01(glm::dot(point - onMap(leg.from), run) / (glm::dot(run, run) + 1));
         const Vec3 nearest = glm::mix(leg.from, leg.to, share);
         const float aside = std::max(0.0f, glm::distance(point, onMap(nearest)) - halfWidth_);
-        lowest = std::min(lowest, nearest.y + aside * sideSlope_);
+        lowest = std::min(lowest, nearest.y + aside * sideSlope);
     }
     return lowest;
 }

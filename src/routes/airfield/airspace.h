@@ -14,7 +14,9 @@ public:
     explicit Airspace(const Airfield& field);
 
     /// Nothing on a runway, rising along each flight path and steeply to either side of it.
-    float ceiling(Vec2 point) const;
+    float ceiling(Vec2 point) const { return ceiling(point, sideSlope_); }
+    /// For something slender, which may stand much closer beside a flight path than a hill.
+    float ceilingForTower(Vec2 point) const { return ceiling(point, 4 * sideSlope_); }
 
 private:
     /// Its heights are those that scenery directly beneath may reach.
@@ -22,6 +24,8 @@ private:
         Vec3 from;
         Vec3 to;
     };
+
+    float ceiling(Vec2 point, float sideSlope) const;
 
     std::vector<Leg> legs_;
     float halfWidth_ = 0;

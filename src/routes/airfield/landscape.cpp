@@ -72,7 +72,8 @@ float Landscape::groundHeight(Vec2 point) const {
         rise = std::max(rise, riseOf(ridge, point));
     if (rise <= 0)
         return landLevel;
-    const float room = std::min(airspace.ceiling(point) - roomForTrees, (distanceInland(*this, point) - flatBesideWater) * steepestCoast);
+    const float room = std::min(airspace.ceiling(point) - roomForTrees,
+                                (distanceInland(*this, point) - flatBesideWater) * steepestCoast);
     // Where a hill is cut back, it is carved too, or the cut would be a plain ramp.
     return landLevel + std::clamp(room * lerp(0.6f, 1, spurs(point, carving)), 0.0f, rise);
 }

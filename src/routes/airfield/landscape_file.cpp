@@ -270,14 +270,21 @@ private:
                 frame.origin = glm::mix(first, place(value["to"]),
                                         static_cast<float>(i) / static_cast<float>(count - 1));
             }
-            made_.landmarks.push_back({kind, frame, scale, row.height * scale, row.radius * scale});
+            const float room =
+                made_.airspace.ceilingForTower(frame.origin) - made_.groundHeight(frame.origin);
+            const float fitted = std::min(scale, room / row.height);
+            made_.landmarks.push_back({kind, frame, fitted, row.height * fitted, row.radius * fitted});
         }
     }
 
     void readBridge(const JsonValue& value) {
         value.allowOnly({"name", "kind", "from", "to", "height", "colour"});
-        made_.bridges.push_back({kindOf<BridgeKind>(value["kind"], bridgeRows), place(value["from"]),
-                                 place(value["to"]), positive(value["height"]), readColour(value["colour"])});
+        Bridge bridge{kindOf<BridgeKind>(value["kind"], bridgeRows), place(value["from"]), place(value["to"]),
+                      positive(value["height"]), readColour(value["colour"])};
+        for (const float along : {0.28f, 0.5f, 0.72f})
+            bridge.height = std::min(bridge.height,
+                                     made_.airspace.ceilingForTower(glm::mix(bridge.from, bridge.to, along)));
+        made_.bridges.push_back(bridge);
     }
 
     /// The flames spiral out from where the fire starts, and the spiral drifts toward the town as it grows.
