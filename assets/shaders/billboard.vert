@@ -1,4 +1,3 @@
-// With DISTANT defined, the sprites lie behind everything.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 shade;
@@ -13,7 +12,4 @@ void main() {
     body = vec4(shade.rgb, highlight.a) * shade.a;
     lift = (highlight.rgb - shade.rgb) * shade.a;
     gl_Position = viewProjection * vec4(position, 1.0);
-#ifdef DISTANT
-    gl_Position.z = gl_Position.w * 0.9999999;
-#endif
 }

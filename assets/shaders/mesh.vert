@@ -1,4 +1,5 @@
-// One of SOLID, GROUND, WATER, UNLIT and SHADOW is defined, and perhaps TEXTURED.
+// One of SOLID, GROUND, WATER, UNLIT and SHADOW is defined; ALPHA or ADDITIVE unless it is opaque; TEXTURED;
+// FLAT for a flat layer, or COARSE for a solid that is lit and hazed here rather than pixel by pixel.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;
@@ -8,12 +9,17 @@ layout(location = 5) in mat3x4 placement;
 layout(location = 8) in vec4 tint;
 
 out vec4 paint;
+#ifndef COARSE
 out vec3 fromEye;
-#ifdef SOLID
+#endif
+#if defined(SOLID) && !defined(COARSE)
 out vec4 normalAndGloss;
 #endif
 #ifdef TEXTURED
 out vec2 texel;
+#endif
+#if defined(COARSE) && defined(TEXTURED)
+out vec3 veil;
 #endif
 
 vec3 placedNormal() {
@@ -23,17 +29,33 @@ vec3 placedNormal() {
 }
 
 void main() {
-    fromEye = vec4(position, 1.0) * placement;
-    gl_Position = viewProjection * vec4(fromEye, 1.0);
+    vec3 placed = vec4(position, 1.0) * placement;
+    gl_Position = viewProjection * vec4(placed, 1.0);
     paint = colour * tint;
+#ifdef TEXTURED
+    texel = uv;
+#endif
+
+#ifdef COARSE
+    float range = length(placed);
+    vec3 sight = placed * (1.0 / range);
+    float visibility = visibilityAt(range);
+    Finish finish = finishOf(placedNormal(), gloss, sight);
+    vec3 added = mix(skyAt(sight.y), finish.shine, visibility);
+    paint.rgb *= finish.gain * visibility;
+#ifdef TEXTURED
+    veil = added;
+#else
+    paint.rgb += added;
+#endif
+#else
+    fromEye = placed;
 #if defined(SOLID)
     normalAndGloss = vec4(placedNormal(), gloss);
 #elif defined(GROUND)
     paint.rgb *= lightOn(placedNormal()) * (1.0 - 0.14 * wetness);
 #elif defined(WATER)
-    paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0));
+    paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0)) * (1.0 - 0.2 * wetness);
 #endif
-#ifdef TEXTURED
-    texel = uv;
 #endif
 }

@@ -10,8 +10,8 @@ void main() {
     // Whatever is added fades out at the horizon, where the sky must match the haze.
     float aloft = clamp(sight.y * 7.0, 0.0, 1.0);
 #ifdef OVERCAST
-    vec2 ceiling = sight.xz / (abs(sight.y) + 0.12) * 0.085 + seconds * vec2(0.0022, 0.0009);
-    colour *= 1.0 + (texture(noise, ceiling).a - 0.5) * 0.5 * aloft;
+    vec2 ceiling = sight.xz / (abs(sight.y) + 0.12) * 0.075 + seconds * vec2(0.0022, 0.0009);
+    colour *= 1.0 + (texture(noise, ceiling).a - 0.5) * 0.42 * aloft;
 #else
     float offSun = 1.0 - dot(sight, toSun);
     float halo = 0.022 / (offSun + 0.05) + 0.0004 / (offSun + 0.0005);

@@ -1,8 +1,12 @@
-// One triangle over the whole view, as far off as can be.
+// A fan of four triangles, pitched like a tent over the eye. Below the horizon there is only haze.
+const vec3 corners[6] = vec3[](vec3(0, 1, 0), vec3(1, 0, 0), vec3(0, 0, 1), vec3(-1, 0, 0), vec3(0, 0, -1),
+                               vec3(1, 0, 0));
+
 out vec3 ray;
 
 void main() {
-    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    ray = (clipToRay * vec4(corner, -1.0, 1.0)).xyz;
-    gl_Position = vec4(corner, 1.0, 1.0);
+    ray = corners[gl_VertexID];
+    // Any size will do that clears the near plane, since the sky is drawn first and has no depth.
+    gl_Position = viewProjection * vec4(ray * 1000.0, 1.0);
+    gl_Position.z = gl_Position.w - 2.0;
 }

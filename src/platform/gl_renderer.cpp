@@ -5,8 +5,9 @@
 namespace zv {
 namespace {
 
-/// Every OpenGL ES 3.0 device has this many.
-constexpr int samplesPerPixel = 4;
+/// Multisampling looks best, but doubles a software renderer's work. In a larger frame than this that would
+/// cost too many frames a second, and the edges are filtered afterwards instead.
+constexpr int mostPixelsMultisampledInSoftware = 1366 * 768;
 
 /// Samples can only be resolved into a buffer of their own format.
 GLenum windowFormat() {
@@ -15,19 +16,16 @@ GLenum windowFormat() {
     return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
 }
 
-void clearToBlack() {
+void clearToBlack(GLbitfield alsoCleared = 0) {
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | alsoCleared);
 }
 
 } // namespace
 
 GlRenderer::GlRenderer(const std::string& assetsFolder, Output output)
     : output_(output),
-      colourFormat_(output == Output::window ? windowFormat() : GL_RGBA8), device_{
-                                                                               gl::Programs{assetsFolder}} {
-    glDisable(GL_DITHER);
-}
+      colourFormat_(output == Output::window ? windowFormat() : GL_RGBA8), device_(assetsFolder) {}
 
 void GlRenderer::draw(const Frame& frame, const Overlay& overlay) {
     device_.counts = {};
@@ -35,34 +33,52 @@ void GlRenderer::draw(const Frame& frame, const Overlay& overlay) {
     if (std::exchange(size_, frame.windowSize) != frame.windowSize) {
         smooth_.reset();
         if (output_ == Output::memory)
-            memory_.emplace(size_, colourFormat_, 0);
+            memory_.emplace(size_, colourFormat_, false);
     }
 
-    if (frame.views.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer());
-        clearToBlack();
-    } else {
+    if (frame.views.empty())
+        drawEmptyFrame();
+    else
         drawViews(frame);
-    }
     overlay_.draw(overlay, frame.screenArea);
 }
 
 void GlRenderer::drawViews(const Frame& frame) {
-    if (!smooth_)
-        smooth_.emplace(size_, colourFormat_, samplesPerPixel);
+    if (!smooth_) {
+        const bool multisampled = !device_.software() || size_.x * size_.y <= mostPixelsMultisampledInSoftware;
+        smooth_.emplace(size_, multisampled ? colourFormat_ : GL_RGBA8, multisampled);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, smooth_->framebuffer());
     if (Int2{frame.views.front().area.size} != size_)
         clearToBlack();
     device_.uploads.bind(frame.noise, gl::noiseUnit, gl::Sampling::data);
     for (const View& view : frame.views)
         views_.draw(view, frame.seconds);
+    if (!smooth_->multisampled())
+        filterEdges();
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer());
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // Spares a phone from writing the samples out to memory.
     constexpr std::array<GLenum, 2> spent{GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, spent.size(), spent.data());
+}
+
+// A software renderer's pixels are in ordinary memory, and fetching them all costs less than the very plainest
+// shader would.
+void GlRenderer::filterEdges() {
+    pixels_.resize(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y));
+    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    edgeFilter_.smooth(pixels_, size_);
+    glBindTexture(GL_TEXTURE_2D, smooth_->picture());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+}
+
+void GlRenderer::drawEmptyFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, outputFramebuffer());
+    glDepthMask(GL_TRUE);
+    glStencilMask(~GLuint{0});
+    clearToBlack(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 Picture GlRenderer::readBack() const {

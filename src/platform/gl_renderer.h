@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/graphics/renderer.h"
+#include "platform/edge_filter.h"
 #include "platform/gl/overlay_pass.h"
 #include "platform/gl/target.h"
 #include "platform/gl/view_pass.h"
@@ -21,6 +22,8 @@ public:
     /// Throws `std::runtime_error` if a shader does not build or the frame is too large.
     void draw(const Frame& frame, const Overlay& overlay) override;
 
+    /// Clears colour, depth and stencil, at the size of the last frame and with one sample a pixel.
+    void drawEmptyFrame();
     /// Waits until all that has been asked for is drawn.
     void finish() const { glFinish(); }
     /// Of the last frame.
@@ -30,6 +33,7 @@ public:
 private:
     GLuint outputFramebuffer() const { return memory_ ? memory_->framebuffer() : 0; }
     void drawViews(const Frame& frame);
+    void filterEdges();
 
     Output output_;
     GLenum colourFormat_;
@@ -40,6 +44,8 @@ private:
     std::optional<gl::Target> memory_;
     /// Where the views are drawn with smooth edges. The interface needs none, and does not pay for them.
     std::optional<gl::Target> smooth_;
+    EdgeFilter edgeFilter_;
+    std::vector<std::uint32_t> pixels_;
 };
 
 } // namespace zv

@@ -1,7 +1,7 @@
 #include "engine/graphics/atlases.h"
 
 #include "engine/chance.h"
-#include "engine/graphics/noise.h"
+#include "engine/graphics/noise_tile.h"
 #include "engine/graphics/viewpoint.h"
 
 #include <array>
@@ -32,7 +32,7 @@ void paint(Picture& atlas, Int2 cell, Int2 size, TexelAt texelAt) {
 
 /// About -1 to 1, for fraying outlines. Each `strand` gives another pattern.
 float fray(Int2 pixel, int strand) {
-    static const NoiseTile noise{{256, {7, 7}, 5, 0.58f, 5}};
+    static const NoiseTile noise{{256, 8, 128, 0.66f, 5}};
     return noise.at(pixel.x + strand * 71, pixel.y + strand * 113);
 }
 
@@ -102,15 +102,16 @@ void paintCloud(Picture& atlas, int variant) {
     Random random{static_cast<std::uint64_t>(variant) + 40};
     const Vec2 size{cloudSize};
     const float base = size.y * cloudBase;
-    const float tallest = random.range(42.0f, 74.0f);
+    const float tallest = random.range(46.0f, 76.0f);
     const float peak = random.range(0.38f, 0.62f);
 
     Billow billow{cloudSize};
-    for (float along = 0.12f; along < 0.89f; along += random.range(0.05f, 0.10f)) {
+    for (float along = 0.15f; along < 0.86f;) {
         const float swell = smoothStep(0, 1, along < peak ? along / peak : (1 - along) / (1 - peak));
-        const float radius = lerp(10, tallest, swell * random.range(0.55f, 1.0f));
+        const float radius = lerp(13, tallest, swell * random.range(0.55f, 1.0f));
         const float lift = radius * random.range(0.25f, 0.4f + 0.7f * swell);
         billow.grow({{along * size.x, base + lift, random.range(-14.0f, 14.0f)}, radius}, 2, -0.3f, random);
+        along += radius * random.range(0.7f, 1.05f) / size.x;
     }
 
     paint(atlas, {variant % cloudGrid.x, variant / cloudGrid.x}, cloudSize, [&](Int2 pixel) {

@@ -20,14 +20,14 @@ struct Tier {
 };
 
 constexpr std::array tiers{
-    Tier{70, 0.7f, 2.0f, 7.5f, 0.60f, 0.42f},
-    Tier{52, 2.4f, 5.0f, 10, 0.74f, 0.66f},
+    Tier{130, 0.6f, 2.2f, 7.5f, 0.55f, 0.36f},
+    Tier{64, 2.4f, 5.0f, 10, 0.74f, 0.66f},
     Tier{34, 5.5f, 10, 15, 0.86f, 0.86f},
     Tier{20, 11, 19, 21, 0.92f, 0.96f},
     Tier{10, 22, 38, 27, 1, 1},
 };
 
-/// Any distance between the clipping planes would do: the renderer puts clouds behind everything.
+/// Any distance between the clipping planes would do: clouds are drawn first, and have no depth.
 constexpr float nominalDistance = 500;
 /// Degrees a second, for each degree of a tier's width.
 constexpr float drift = 0.0016f;

@@ -12,8 +12,7 @@
 
 namespace zv {
 
-/// The passes over a view's meshes, in the order in which they are drawn. The sky fills what the first two
-/// leave bare.
+/// The passes over a view's meshes, in the order in which they are drawn.
 enum class Pass {
     /// Opaque things, nearest first. Only these hide by depth.
     standing,
@@ -46,6 +45,8 @@ struct Draw {
     int rank = 0;
     bool twoSided = false;
     bool mirrored = false;
+    /// An opaque solid whose triangles are so small on the screen that lighting their corners will do.
+    bool coarse = false;
     std::uint32_t firstInstance = 0;
     std::uint32_t instanceCount = 0;
 };
@@ -95,7 +96,7 @@ struct Frame {
     Area screenArea;
     /// Of the game clock; it moves the water and the overcast.
     float seconds = 0;
-    /// Tiles. Red and alpha are two unrelated mottlings about one half; green and blue are ripples' slopes.
+    /// Tiles. Red and alpha are two unrelated mottlings about one half; green and blue are ripples.
     Sprite noise;
     /// From the bottom one up.
     std::vector<View> views;

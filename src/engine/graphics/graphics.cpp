@@ -4,7 +4,7 @@
 #include "engine/graphics/atlases.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/clouds.h"
-#include "engine/graphics/noise.h"
+#include "engine/graphics/noise_tile.h"
 #include "engine/graphics/rain.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/ribbons.h"

@@ -5,7 +5,6 @@
 
 #include <glm/exponential.hpp>
 
-#include <numbers>
 #include <optional>
 
 namespace zv {
@@ -23,7 +22,7 @@ const Daylight overcast{0.30f, {0.52f, 0.58f, 0.68f}, {0.22f, 0.24f, 0.28f}};
 
 const Vec3 afternoonSun = glm::normalize(Vec3{-0.45f, 0.76f, -0.47f});
 /// Of the horizon's colour.
-const Vec3 overcastZenith{0.52f, 0.53f, 0.56f};
+const Vec3 overcastZenith{0.60f, 0.565f, 0.53f};
 
 /// The live one, or else one with the defaults, which is made in `standIn`.
 template <class T>
@@ -41,7 +40,7 @@ void setFog(Lighting& lighting, const Atmosphere& air) {
         lighting.fogSlope = 1 / std::max(air.fogEnd - air.fogStart, 1.0f);
         lighting.fogOffset = air.fogEnd * lighting.fogSlope;
     } else {
-        lighting.fogDensity = air.fogDensity * std::sqrt(std::numbers::log2e_v<float>);
+        lighting.fogDensity = air.fogDensity;
     }
 }
 
@@ -77,7 +76,7 @@ Lighting Lighting::seenBy(const Camera& camera, bool raining) {
 
 float Lighting::visibility(float distance) const {
     const float depth = fogDensity * distance;
-    return clamp01(fogOffset - fogSlope * distance) * std::exp2(-depth * depth);
+    return clamp01(fogOffset - fogSlope * distance) * std::exp(-depth * depth);
 }
 
 Vec3 Lighting::inSun() const {

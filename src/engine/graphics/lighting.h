@@ -35,7 +35,7 @@ struct Lighting {
     /// 1 where rain has darkened the ground.
     float wetness = 0;
 
-    /// Visibility is clamp01(fogOffset - fogSlope * distance) * 2^-(fogDensity * distance)^2, which serves
+    /// Visibility is clamp01(fogOffset - fogSlope * distance) * e^-(fogDensity * distance)^2, which serves
     /// both kinds of fog and none.
     float fogOffset = 1;
     float fogSlope = 0;

@@ -9,6 +9,8 @@ namespace {
 
 /// A shadow that spans less of the view than this is a pixel or two, and not worth its triangles.
 constexpr float leastShadowSpan = 0.004f;
+/// In pixels, on average.
+constexpr float largestCoarseTriangle = 16;
 /// The sine of the lowest sun that casts shadows.
 constexpr float lowestSun = 0.05f;
 
@@ -52,6 +54,12 @@ Pass passOf(const Material& material) {
     return material.flatLayer > 0 ? Pass::stain : Pass::glass;
 }
 
+bool lightsCoarsely(const Mesh& mesh, const Material& material, float pixelsAcross) {
+    const float trianglesAcross = std::sqrt(static_cast<float>(mesh.indices.size()) / 3);
+    return material.surface == Surface::solid && material.blend == Blend::opaque && !material.twoSided &&
+           pixelsAcross / trianglesAcross < largestCoarseTriangle;
+}
+
 Instance instanceOf(Mat4 placement, Vec3 eye, Colour tint) {
     placement[3] -= Vec4{eye, 0};
     const Mat4 rows = glm::transpose(placement);
@@ -77,7 +85,7 @@ auto MeshBatcher::Item::batchKey() const {
                       material->blend,
                       material->flatLayer,
                       material->twoSided,
-                      mirrored};
+                      mirrored, coarse};
 }
 
 void MeshBatcher::fill(View& view, const Viewpoint& viewpoint, Layer layer) {
@@ -88,7 +96,7 @@ void MeshBatcher::fill(View& view, const Viewpoint& viewpoint, Layer layer) {
             return;
         const Mat4 placement = placementOf(renderer, viewpoint);
         if (renderer.mesh)
-            addMesh(renderer, placement, viewpoint);
+            addMesh(renderer, placement, viewpoint, view.lighting);
         if (renderer.shadowCaster && sunny)
             addShadow(renderer, placement, viewpoint, view.lighting);
     });
@@ -97,16 +105,19 @@ void MeshBatcher::fill(View& view, const Viewpoint& viewpoint, Layer layer) {
     batch(view);
 }
 
-void MeshBatcher::addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint) {
+void MeshBatcher::addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint, const Lighting& lighting) {
     const Ball bounds = boundsOf(*renderer.mesh, placement);
     if (!viewpoint.sees(bounds))
         return;
-    const SharedMesh& mesh = meshFor(renderer, viewpoint.spanOf(bounds));
-    if (!mesh || mesh->indices.empty())
-        return;
     const Material& material = renderer.material;
-    items_.push_back({passOf(material), &mesh, &material, mirrors(placement),
-                      glm::distance(bounds.centre, viewpoint.eye),
+    const float distance = glm::distance(bounds.centre, viewpoint.eye);
+    const bool lostInFog = lighting.visibility(std::max(distance - bounds.radius, 0.0f)) == 0;
+    const SharedMesh& mesh = meshFor(renderer, viewpoint.spanOf(bounds));
+    if (!mesh || mesh->indices.empty() || (lostInFog && material.surface != Surface::unlit))
+        return;
+    const bool coarse = distance > bounds.radius &&
+                        lightsCoarsely(*mesh, material, 2 * bounds.radius / viewpoint.pixelAt(bounds.centre));
+    items_.push_back({passOf(material), &mesh, &material, mirrors(placement), coarse, distance,
                       instanceOf(placement, viewpoint.eye, material.tint)});
 }
 
@@ -125,7 +136,7 @@ void MeshBatcher::addShadow(const MeshRenderer& renderer, const Mat4& placement,
             return;
     }
     items_.push_back({Pass::shadow, &renderer.shadowCaster,
-                      renderer.material.twoSided ? &twoSidedCastShadow : &castShadow, mirrors(placement), 0,
+                      renderer.material.twoSided ? &twoSidedCastShadow : &castShadow, mirrors(placement), false, 0,
                       instanceOf(flatten * placement, viewpoint.eye, colours::white)});
 }
 
@@ -183,6 +194,7 @@ void MeshBatcher::batch(View& view) const {
                                   .rank = std::min(static_cast<int>(rank), Draw::highestRank),
                                   .twoSided = material.twoSided,
                                   .mirrored = item->mirrored,
+.coarse = item->coarse,
                                   .firstInstance = static_cast<std::uint32_t>(view.instances.size())});
         }
         ++view.draws.back().instanceCount;

@@ -21,6 +21,7 @@ private:
         const SharedMesh* mesh;
         const Material* material;
         bool mirrored;
+        bool coarse;
         float distance;
         Instance instance;
         /// Within the pass; the oldest renderer comes first among equals.
@@ -30,7 +31,7 @@ private:
         auto batchKey() const;
     };
 
-    void addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint);
+    void addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint, const Lighting& lighting);
     void addShadow(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint,
                    const Lighting& lighting);
     void sort();

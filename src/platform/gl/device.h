@@ -14,19 +14,30 @@ struct DrawCounts {
 
 namespace gl {
 
-struct Device {
+class Device {
+public:
+    explicit Device(const std::string& assetsFolder);
+
+    /// The processor does the drawing, for want of a graphics card.
+    bool software() const { return software_; }
+
     /// From the bound vertex array.
-    void drawTriangles(std::size_t firstIndex, std::size_t indices, std::uint32_t instances = 1) {
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
-                                atOffset(firstIndex * sizeof(std::uint32_t)),
-                                static_cast<GLsizei>(instances));
-        ++counts.drawCalls;
-        counts.triangles += static_cast<int>(indices / 3 * instances);
-    }
+    void drawTriangles(std::size_t firstIndex, std::size_t indices, std::uint32_t instances = 1);
+    /// For a vertex stage that makes up its own corners.
+    void drawFan(int triangles);
+    /// Lets a software renderer's threads fill what has been drawn so far, while this one works on more.
+    void overlap();
 
     Programs programs;
-    Uploads uploads{};
-    DrawCounts counts{};
+    Uploads uploads;
+    DrawCounts counts;
+
+private:
+    void count(int triangles);
+
+    bool software_;
+    int trianglesWaiting_ = 0;
+    VertexArray noInputs_;
 };
 
 inline void setEnabled(GLenum capability, bool enabled) {

@@ -13,14 +13,13 @@ OverlayPass::OverlayPass(Device& device) : device_(device) {
 
 void OverlayPass::draw(const Overlay& overlay, const Area& screenArea) {
     setViewport(screenArea);
-    glDisable(GL_DEPTH_TEST);
     blendOver();
     glBindVertexArray(layout_);
     fill(GL_ARRAY_BUFFER, vertices_, overlay.vertices, GL_STREAM_DRAW);
     fill(GL_ELEMENT_ARRAY_BUFFER, indices_, overlay.indices, GL_STREAM_DRAW);
 
     for (const Overlay::Batch& batch : overlay.batches) {
-        const GLuint program = device_.programs.use({"overlay", {batch.picture ? "TEXTURED" : ""}});
+        const GLuint program = device_.programs.use({"overlay", "overlay", {batch.picture ? "TEXTURED" : ""}});
         glUniform2f(glGetUniformLocation(program, "screenSize"), screenArea.size.x, screenArea.size.y);
         if (batch.picture)
             device_.uploads.bind(batch.picture, pictureUnit, Sampling::sprite);

@@ -36,13 +36,13 @@ GLuint Programs::use(const Variant& variant) {
 
 GLuint Programs::build(const Variant& variant) const {
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, fmt::format("{}.vert", variant.name), variant);
-    attach(program, GL_FRAGMENT_SHADER, fmt::format("{}.frag", variant.name), variant);
+    attach(program, GL_VERTEX_SHADER, fmt::format("{}.vert", variant.vertexStage), variant);
+    attach(program, GL_FRAGMENT_SHADER, fmt::format("{}.frag", variant.fragmentStage), variant);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked)
-        throwWithLog<glGetProgramInfoLog>(variant.name, program);
+        throwWithLog<glGetProgramInfoLog>(variant.fragmentStage, program);
 
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "picture"), pictureUnit);

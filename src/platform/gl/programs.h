@@ -18,10 +18,11 @@ inline constexpr GLuint viewBinding = 0;
 
 class Programs {
 public:
-    /// The stages "<name>.vert" and "<name>.frag", with these macros defined. All are string literals.
+    /// The files "<name>.vert" and "<name>.frag", and the macros to define in both. All are string literals.
     struct Variant {
-        std::string_view name;
-        std::array<std::string_view, 3> macros{};
+        std::string_view vertexStage;
+        std::string_view fragmentStage;
+        std::array<std::string_view, 4> macros{};
 
         auto operator<=>(const Variant&) const = default;
     };

@@ -6,18 +6,22 @@
 
 namespace zv::gl {
 
+/// Colour, depth and stencil.
 class Target {
 public:
-    /// With `samples` above 0 it has depth and stencil too. Throws `std::runtime_error` if it cannot be had.
-    Target(Int2 size, GLenum colourFormat, int samples);
+    /// Throws `std::runtime_error` if it cannot be had.
+    Target(Int2 size, GLenum colourFormat, bool multisampled);
 
-    Int2 size() const { return size_; }
     GLuint framebuffer() const { return framebuffer_; }
+    bool multisampled() const { return multisampled_; }
+    /// What has been drawn, unless it is multisampled.
+    GLuint picture() const { return picture_; }
 
 private:
-    Int2 size_;
+    bool multisampled_;
     Framebuffer framebuffer_;
-    Renderbuffer colour_;
+    Texture picture_;
+    Renderbuffer samples_;
     Renderbuffer depthAndStencil_;
 };
 

@@ -16,13 +16,19 @@ void uploadCoverage(const Picture& picture) {
                  picture.bytes.data());
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
 void uploadColours(Int2 size, const std::vector<std::uint8_t>& bytes) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+GLint filterFor(const Picture& picture, Sampling sampling) {
+    if (picture.format == Picture::Format::coverage)
+        return GL_LINEAR;
+    // Soft pictures hide the change from one mipmap to the next, and then a look-up costs half.
+    const bool soft = sampling == Sampling::atlas || sampling == Sampling::data;
+    return soft ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
 }
 
 } // namespace
@@ -47,9 +53,12 @@ void Uploads::bind(const Sprite& picture, GLint unit, Sampling sampling) {
     PictureCopy& copy = pictures_[picture.get()];
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    if (std::exchange(copy.sampling, sampling) != sampling)
+    if (std::exchange(copy.sampling, sampling) != sampling) {
+        const bool repeats = sampling == Sampling::skin || sampling == Sampling::data;
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(GL_TEXTURE_2D, axis, sampling == Sampling::sprite ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filterFor(*picture, sampling));
+    }
     if (std::exchange(copy.revision, picture->revision) == picture->revision)
         return;
     copy.original = picture;

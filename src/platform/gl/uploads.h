@@ -13,7 +13,9 @@ namespace zv::gl {
 enum class Sampling {
     /// Does not repeat. Its colours are multiplied by its alpha, so that no fringe shows when it is scaled.
     sprite,
-    /// The same, but repeats.
+    /// The same, for the soft motifs of billboards.
+    atlas,
+    /// Like a sprite, but repeats.
     skin,
     /// Repeats, and its channels are numbers that have nothing to do with one another.
     data,

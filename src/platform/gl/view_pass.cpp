@@ -1,13 +1,13 @@
 #include "platform/gl/view_pass.h"
 
-#include <glm/matrix.hpp>
-
 namespace zv::gl {
 namespace {
 
 constexpr GLuint rankBits = Draw::highestRank;
 constexpr GLuint shadowBit = 0x80;
 constexpr GLuint allBits = rankBits | shadowBit;
+
+constexpr float waveRadiansPerSecond = 0.9f;
 
 /// In the order of `Surface`, and of `Blend`.
 constexpr std::array<std::string_view, 5> surfaceMacros{"SOLID", "GROUND", "WATER", "UNLIT", "SHADOW"};
@@ -16,22 +16,27 @@ constexpr std::array<std::string_view, 3> blendMacros{"", "ALPHA", "ADDITIVE"};
 /// Mirrors the block in shaders/common.glsl.
 struct ViewBlock {
     Mat4 viewProjection;
-    Mat4 clipToRay;
     std::array<Vec4, 8> terms;
 };
 
 ViewBlock blockOf(const View& view, float seconds) {
     const Lighting& light = view.lighting;
     return {view.viewProjection,
-            glm::inverse(view.viewProjection),
             {{{view.eye, seconds},
               {light.toSun, light.wetness},
               {light.sunlight, light.fogOffset},
               {light.skylight, light.fogSlope},
               {light.groundlight, light.fogDensity},
-              {light.zenith, 0},
-              {light.horizon, 0},
+              {light.zenith, std::sin(seconds * waveRadiansPerSecond)},
+              {light.horizon, std::cos(seconds * waveRadiansPerSecond)},
               {light.inShadow() / light.inSun(), 0}}}};
+}
+
+Programs::Variant programFor(const Draw& draw) {
+    const std::string_view manner = draw.coarse ? "COARSE" : draw.rank > 0 ? "FLAT" : "";
+    return {"mesh", draw.coarse ? "coarse" : "mesh",
+            {surfaceMacros[static_cast<std::size_t>(draw.surface)], blendMacros[static_cast<std::size_t>(draw.blend)],
+             draw.texture ? "TEXTURED" : "", manner}};
 }
 
 void setStencil(GLenum test, GLuint reference, GLuint testedBits, GLuint writtenBits) {
@@ -89,14 +94,17 @@ ViewPass::ViewPass(Device& device) : device_(device) {
 
 void ViewPass::draw(const View& view, float seconds) {
     begin(view, seconds);
+    drawSky(view);
+    glEnable(GL_DEPTH_TEST);
     drawMeshes(view, Pass::standing);
     drawMeshes(view, Pass::flat);
-    drawSky(view);
+    device_.overlap();
     drawMeshes(view, Pass::stain);
     drawMeshes(view, Pass::shadow);
     drawMeshes(view, Pass::glass);
     glDisable(GL_STENCIL_TEST);
-    drawBillboards(view.effects, "");
+    drawBillboards(view.effects);
+    glDisable(GL_DEPTH_TEST);
 }
 
 void ViewPass::begin(const View& view, float seconds) {
@@ -111,11 +119,9 @@ void ViewPass::begin(const View& view, float seconds) {
     glStencilMask(allBits);
     const Vec3 backdrop = view.lighting.horizon;
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
-            (view.backdrop == Backdrop::plain ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(-0.25f, -2);
 }
@@ -130,10 +136,7 @@ void ViewPass::drawMeshes(const View& view, Pass pass) {
 
 void ViewPass::drawMesh(const Draw& draw) {
     setState(draw);
-    device_.programs.use(
-        {"mesh",
-         {surfaceMacros[static_cast<std::size_t>(draw.surface)],
-          blendMacros[static_cast<std::size_t>(draw.blend)], draw.texture ? "TEXTURED" : ""}});
+    device_.programs.use(programFor(draw));
     if (draw.texture)
         device_.uploads.bind(draw.texture, pictureUnit, Sampling::skin);
     device_.uploads.bind(draw.mesh);
@@ -150,17 +153,14 @@ void ViewPass::drawMesh(const Draw& draw) {
 void ViewPass::drawSky(const View& view) {
     if (view.backdrop == Backdrop::plain)
         return;
-    setStencil(GL_EQUAL, 0, rankBits, 0);
     glDisable(GL_BLEND);
-    device_.programs.use({"sky", {view.backdrop == Backdrop::overcast ? "OVERCAST" : ""}});
-    glBindVertexArray(noInputs_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++device_.counts.drawCalls;
-    ++device_.counts.triangles;
-    drawBillboards(view.clouds, "DISTANT");
+    device_.programs.use({"sky", "sky", {view.backdrop == Backdrop::overcast ? "OVERCAST" : ""}});
+    device_.drawFan(4);
+    drawBillboards(view.clouds);
+    device_.overlap();
 }
 
-void ViewPass::drawBillboards(const Billboards& billboards, std::string_view macro) {
+void ViewPass::drawBillboards(const Billboards& billboards) {
     const std::size_t quads = billboards.vertices.size() / 4;
     if (quads == 0)
         return;
@@ -171,8 +171,8 @@ void ViewPass::drawBillboards(const Billboards& billboards, std::string_view mac
     }
     fill(GL_ARRAY_BUFFER, billboardVertices_, billboards.vertices, GL_STREAM_DRAW);
     blendOver();
-    device_.programs.use({"billboard", {macro}});
-    device_.uploads.bind(billboards.atlas, pictureUnit, Sampling::sprite);
+    device_.programs.use({"billboard", "billboard"});
+    device_.uploads.bind(billboards.atlas, pictureUnit, Sampling::atlas);
     device_.drawTriangles(0, quads * 6);
 }
 

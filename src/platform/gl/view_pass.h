@@ -20,12 +20,11 @@ private:
     void drawMeshes(const View& view, Pass pass);
     void drawMesh(const Draw& draw);
     void drawSky(const View& view);
-    void drawBillboards(const Billboards& billboards, std::string_view macro);
+    void drawBillboards(const Billboards& billboards);
 
     Device& device_;
     Buffer uniforms_;
     Buffer instances_;
-    VertexArray noInputs_;
     VertexArray billboardLayout_;
     Buffer billboardVertices_;
     Buffer billboardIndices_;

@@ -13,11 +13,11 @@ namespace zv {
 class NoiseTile {
 public:
     struct Recipe {
-        /// A power of two.
+        /// All three are powers of two.
         int side;
-        /// How many of the largest features lie along each side.
-        Int2 features;
-        int octaves;
+        /// How many of the largest features lie along a side, and how many of the smallest.
+        int fewestFeatures;
+        int mostFeatures;
         /// The strength of each octave against the one before.
         float roughness;
         std::uint64_t seed;
@@ -31,7 +31,8 @@ private:
     std::size_t indexOf(int x, int y) const {
         return static_cast<std::size_t>((y & (side_ - 1)) * side_ + (x & (side_ - 1)));
     }
-    void addOctave(Int2 cells, float strength, std::uint64_t seed);
+    void doubleSide();
+    void normalise();
 
     int side_;
     std::vector<float> values_;
