@@ -17,7 +17,8 @@ constexpr int margin = 2;
 
 void measureLuma(const std::uint32_t* __restrict pixels, std::uint8_t* __restrict luma, int count) {
     for (int i = 0; i < count; ++i)
-        luma[i] = static_cast<std::uint8_t>(((pixels[i] & 0xff) + (pixels[i] >> 7 & 0x1fe) + (pixels[i] >> 16 & 0xff)) / 4);
+        luma[i] = static_cast<std::uint8_t>(
+            ((pixels[i] & 0xff) + (pixels[i] >> 7 & 0x1fe) + (pixels[i] >> 16 & 0xff)) / 4);
 }
 
 bool differ(std::uint8_t a, std::uint8_t b) {
@@ -33,7 +34,9 @@ void markRow(const std::uint8_t* __restrict luma, std::uint8_t* __restrict marks
 /// `share` is in 256ths. Two channels are mixed in each multiplication.
 std::uint32_t mixed(std::uint32_t own, std::uint32_t other, std::uint32_t share) {
     constexpr std::uint32_t even = 0x00ff00ff;
-    const auto mix = [&](int shift) { return (own >> shift & even) * (256 - share) + (other >> shift & even) * share; };
+    const auto mix = [&](int shift) {
+        return (own >> shift & even) * (256 - share) + (other >> shift & even) * share;
+    };
     return (mix(0) >> 8 & even) | (mix(8) & ~even);
 }
 

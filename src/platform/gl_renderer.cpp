@@ -24,8 +24,8 @@ void clearToBlack(GLbitfield alsoCleared = 0) {
 } // namespace
 
 GlRenderer::GlRenderer(const std::string& assetsFolder, Output output)
-    : output_(output),
-      colourFormat_(output == Output::window ? windowFormat() : GL_RGBA8), device_(assetsFolder) {}
+    : output_(output), colourFormat_(output == Output::window ? windowFormat() : GL_RGBA8),
+      device_(assetsFolder) {}
 
 void GlRenderer::draw(const Frame& frame, const Overlay& overlay) {
     device_.counts = {};
@@ -45,7 +45,8 @@ void GlRenderer::draw(const Frame& frame, const Overlay& overlay) {
 
 void GlRenderer::drawViews(const Frame& frame) {
     if (!smooth_) {
-        const bool multisampled = !device_.software() || size_.x * size_.y <= mostPixelsMultisampledInSoftware;
+        const bool multisampled =
+            !device_.software() || size_.x * size_.y <= mostPixelsMultisampledInSoftware;
         smooth_.emplace(size_, multisampled ? colourFormat_ : GL_RGBA8, multisampled);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, smooth_->framebuffer());
@@ -64,8 +65,8 @@ void GlRenderer::drawViews(const Frame& frame) {
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, spent.size(), spent.data());
 }
 
-// A software renderer's pixels are in ordinary memory, and fetching them all costs less than the very plainest
-// shader would.
+// A software renderer's pixels are in ordinary memory, and fetching them all costs less than the very
+// plainest shader would.
 void GlRenderer::filterEdges() {
     pixels_.resize(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y));
     glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());

@@ -86,7 +86,9 @@ void onWindow(const SDL_WindowEvent& event) {
 
 void dispatch(const SDL_Event& event, const Window& window) {
     switch (event.type) {
-    case SDL_MOUSEMOTION: input().push(PointerMoved{mouseOnScreen(window, event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEMOTION:
+        input().push(PointerMoved{mouseOnScreen(window, event.motion.x, event.motion.y)});
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: onButton(event.button, window); break;
     case SDL_MOUSEWHEEL: input().push(WheelTurned{event.wheel.preciseY}); break;

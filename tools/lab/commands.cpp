@@ -7,6 +7,8 @@ std::vector<Command> allCommands() {
     commands.push_back(routesCommand);
     commands.push_back(flyCommand);
     commands.push_back(playCommand);
+    commands.push_back(shotsCommand);
+    commands.push_back(benchCommand);
     return commands;
 }
 

@@ -8,6 +8,8 @@ namespace zv::lab {
 extern const Command routesCommand;
 extern const Command flyCommand;
 extern const Command playCommand;
+extern const Command shotsCommand;
+extern const Command benchCommand;
 
 std::vector<Command> allCommands();
 

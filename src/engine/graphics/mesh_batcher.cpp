@@ -85,7 +85,8 @@ auto MeshBatcher::Item::batchKey() const {
                       material->blend,
                       material->flatLayer,
                       material->twoSided,
-                      mirrored, coarse};
+                      mirrored,
+                      coarse};
 }
 
 void MeshBatcher::fill(View& view, const Viewpoint& viewpoint, Layer layer) {
@@ -105,7 +106,8 @@ void MeshBatcher::fill(View& view, const Viewpoint& viewpoint, Layer layer) {
     batch(view);
 }
 
-void MeshBatcher::addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint, const Lighting& lighting) {
+void MeshBatcher::addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint,
+                          const Lighting& lighting) {
     const Ball bounds = boundsOf(*renderer.mesh, placement);
     if (!viewpoint.sees(bounds))
         return;
@@ -136,8 +138,8 @@ void MeshBatcher::addShadow(const MeshRenderer& renderer, const Mat4& placement,
             return;
     }
     items_.push_back({Pass::shadow, &renderer.shadowCaster,
-                      renderer.material.twoSided ? &twoSidedCastShadow : &castShadow, mirrors(placement), false, 0,
-                      instanceOf(flatten * placement, viewpoint.eye, colours::white)});
+                      renderer.material.twoSided ? &twoSidedCastShadow : &castShadow, mirrors(placement),
+                      false, 0, instanceOf(flatten * placement, viewpoint.eye, colours::white)});
 }
 
 void MeshBatcher::sort() {
@@ -194,7 +196,7 @@ void MeshBatcher::batch(View& view) const {
                                   .rank = std::min(static_cast<int>(rank), Draw::highestRank),
                                   .twoSided = material.twoSided,
                                   .mirrored = item->mirrored,
-.coarse = item->coarse,
+                                  .coarse = item->coarse,
                                   .firstInstance = static_cast<std::uint32_t>(view.instances.size())});
         }
         ++view.draws.back().instanceCount;

@@ -31,7 +31,8 @@ private:
         auto batchKey() const;
     };
 
-    void addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint, const Lighting& lighting);
+    void addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint,
+                 const Lighting& lighting);
     void addShadow(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint,
                    const Lighting& lighting);
     void sort();

@@ -42,7 +42,8 @@ NoiseTile::NoiseTile(const Recipe& recipe)
     normalise();
 }
 
-// Each new value lies a quarter of the way to its neighbours. Done again and again, that makes a smooth spline.
+// Each new value lies a quarter of the way to its neighbours. Done again and again, that makes a smooth
+// spline.
 void NoiseTile::doubleSide() {
     std::vector<float> finer;
     finer.reserve(values_.size() * 4);
@@ -51,7 +52,8 @@ void NoiseTile::doubleSide() {
             const Int2 own{x / 2, y / 2};
             const Int2 next = own + Int2{x % 2, y % 2} * 2 - 1;
             finer.push_back(
-                (9 * at(own.x, own.y) + 3 * (at(next.x, own.y) + at(own.x, next.y)) + at(next.x, next.y)) / 16);
+                (9 * at(own.x, own.y) + 3 * (at(next.x, own.y) + at(own.x, next.y)) + at(next.x, next.y)) /
+                16);
         }
     values_ = std::move(finer);
     side_ *= 2;
@@ -60,7 +62,8 @@ void NoiseTile::doubleSide() {
 void NoiseTile::normalise() {
     const auto count = static_cast<double>(values_.size());
     const double mean = std::accumulate(values_.begin(), values_.end(), 0.0) / count;
-    const double meanSquare = std::inner_product(values_.begin(), values_.end(), values_.begin(), 0.0) / count;
+    const double meanSquare =
+        std::inner_product(values_.begin(), values_.end(), values_.begin(), 0.0) / count;
     const double scale = deviation / std::sqrt(meanSquare - mean * mean);
     for (float& value : values_)
         value = static_cast<float>((value - mean) * scale);

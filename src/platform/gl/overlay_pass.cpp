@@ -19,7 +19,8 @@ void OverlayPass::draw(const Overlay& overlay, const Area& screenArea) {
     fill(GL_ELEMENT_ARRAY_BUFFER, indices_, overlay.indices, GL_STREAM_DRAW);
 
     for (const Overlay::Batch& batch : overlay.batches) {
-        const GLuint program = device_.programs.use({"overlay", "overlay", {batch.picture ? "TEXTURED" : ""}});
+        const GLuint program =
+            device_.programs.use({"overlay", "overlay", {batch.picture ? "TEXTURED" : ""}});
         glUniform2f(glGetUniformLocation(program, "screenSize"), screenArea.size.x, screenArea.size.y);
         if (batch.picture)
             device_.uploads.bind(batch.picture, pictureUnit, Sampling::sprite);

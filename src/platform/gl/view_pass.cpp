@@ -34,9 +34,10 @@ ViewBlock blockOf(const View& view, float seconds) {
 
 Programs::Variant programFor(const Draw& draw) {
     const std::string_view manner = draw.coarse ? "COARSE" : draw.rank > 0 ? "FLAT" : "";
-    return {"mesh", draw.coarse ? "coarse" : "mesh",
-            {surfaceMacros[static_cast<std::size_t>(draw.surface)], blendMacros[static_cast<std::size_t>(draw.blend)],
-             draw.texture ? "TEXTURED" : "", manner}};
+    return {"mesh",
+            draw.coarse ? "coarse" : "mesh",
+            {surfaceMacros[static_cast<std::size_t>(draw.surface)],
+             blendMacros[static_cast<std::size_t>(draw.blend)], draw.texture ? "TEXTURED" : "", manner}};
 }
 
 void setStencil(GLenum test, GLuint reference, GLuint testedBits, GLuint writtenBits) {

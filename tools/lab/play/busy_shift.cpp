@@ -1,0 +1,16 @@
+#include "lab/play/busy_shift.h"
+
+#include "engine/store.h"
+
+namespace zv::lab {
+
+void saveBusySettings(const SettingChanges& changes) {
+    constexpr float heavyTraffic = 9;
+    for (const Setting setting : allSettings)
+        store().setFloat(keyOf(setting), setting == Setting::trafficRate ? heavyTraffic : defaultOf(setting));
+    for (const auto& [setting, value] : changes)
+        store().setFloat(keyOf(setting), value);
+    markSettingsSaved();
+}
+
+} // namespace zv::lab

@@ -1,0 +1,46 @@
+/// Where `lab shots` puts its pictures, and the groups of pictures that it takes.
+#pragma once
+
+#include "lab/studio.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zv::lab {
+
+class Album {
+public:
+    /// With an empty `onlyScene` it wants every scene.
+    Album(std::string folder, Int2 size, std::string onlyScene)
+        : folder_(std::move(folder)), size_(size), onlyScene_(std::move(onlyScene)) {}
+
+    /// Runs `session` in a studio of its own, which knows the game's scenes but has loaded none, unless
+    /// pictures of this scene are not wanted.
+    void sitting(std::string_view scene, const std::function<void(Studio&)>& session);
+    /// During a sitting: writes "<scene>.png", or "<scene>-<what>.png".
+    void shoot(std::string_view what = {});
+
+    int shots() const { return shots_; }
+    int brokenSteps() const { return brokenSteps_; }
+
+private:
+    std::string folder_;
+    Int2 size_;
+    std::string onlyScene_;
+    Studio* studio_ = nullptr;
+    std::string scene_;
+    int shots_ = 0;
+    int brokenSteps_ = 0;
+};
+
+// Each group has a row in shots_command.cpp.
+
+/// Every scene but the airports, as it opens.
+void shootMenus(Album& album);
+/// Every airport in a busy shift, from all four cameras.
+void shootAirports(Album& album);
+/// Its tower view under other settings.
+void shootSettings(Album& album);
+
+} // namespace zv::lab

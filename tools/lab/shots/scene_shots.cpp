@@ -1,0 +1,86 @@
+#include "aircraft/aircraft.h"
+#include "engine/scenes.h"
+#include "lab/play/busy_shift.h"
+#include "lab/shots/album.h"
+#include "scenes/scenes.h"
+#include "shift/aircraft_panel.h"
+#include "shift/kingston_jamaica.h"
+#include "shift/main.h"
+
+namespace zv::lab {
+namespace {
+
+/// For fades to end and for whatever follows a camera to catch up with it.
+constexpr float settlingSeconds = 1;
+/// As the camera buttons number them.
+constexpr int thresholdView = 2;
+constexpr int skyView = 3;
+
+std::vector<std::string> sceneNames() {
+    const Rig rig;
+    addGameScenes();
+    return scenes().names();
+}
+
+void shootFromACockpit(Album& album, Studio& studio, PlayedShift& shift) {
+    const auto onFinal = [&]() -> Aircraft* {
+        for (const Ref<Aircraft>& aircraft : shift.controller().aircraftScriptList)
+            if (aircraft && aircraft->live() && aircraft->flightPhase == FlightPhase::final &&
+                aircraft->object().findChild("PilotCam"))
+                return aircraft.get();
+        return nullptr;
+    };
+    if (!shift.play(secondsUntilBusy, onFinal))
+        return;
+    Main::instance->openAircraftPanel(*onFinal());
+    shift.controller().object().require<AircraftPanel>().pilotCam();
+    studio.wait(settlingSeconds);
+    album.shoot("pilot");
+}
+
+} // namespace
+
+void shootMenus(Album& album) {
+    for (const std::string& scene : sceneNames())
+        if (!parseAirport(scene))
+            album.sitting(scene, [&](Studio& studio) {
+                studio.load(scene);
+                studio.wait(settlingSeconds);
+                album.shoot();
+            });
+}
+
+void shootAirports(Album& album) {
+    for (const Airport airport : allAirports)
+        album.sitting(nameOf(airport), [&](Studio& studio) {
+            saveBusySettings();
+            PlayedShift shift{studio, {.airport = airport}};
+            shift.play(secondsUntilBusy);
+            album.shoot();
+            for (const auto& [view, what] : {std::pair{thresholdView, "threshold"}, {skyView, "sky"}}) {
+                shift.controller().toggleCameras(view);
+                studio.wait(settlingSeconds);
+                album.shoot(what);
+            }
+            shootFromACockpit(album, studio, shift);
+        });
+}
+
+void shootSettings(Album& album) {
+    const float otherCab = 1 - defaultOf(Setting::controlRoom);
+    const std::vector<std::pair<std::string_view, SettingChanges>> variations{
+        {"rain", {{Setting::weather, 1}}},
+        {otherCab == 1 ? "cab" : "no-cab", {{Setting::controlRoom, otherCab}}},
+        {"lowest", {{Setting::towerHeight, 0}}},
+        {"highest", {{Setting::towerHeight, 1}}},
+    };
+    for (const Airport airport : allAirports)
+        for (const auto& variation : variations)
+            album.sitting(nameOf(airport), [&](Studio& studio) {
+                saveBusySettings(variation.second);
+                PlayedShift{studio, {.airport = airport}}.play(secondsUntilBusy);
+                album.shoot(variation.first);
+            });
+}
+
+} // namespace zv::lab
