@@ -11,9 +11,7 @@ void addWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, 
              float taper) {
     const Vec3 corners[] = {atHeight(left, bottom), atHeight(left * taper, top), atHeight(right * taper, top),
                             atHeight(right, bottom)};
-    // Leaning the normal toward the sky keeps a city cheerful from its shaded side.
-    const Vec3 facing = glm::normalize(glm::cross(corners[1] - corners[0], corners[3] - corners[0]));
-    const Vec3 normal = glm::normalize(facing + axisY * 0.7f);
+    const Vec3 normal = glm::normalize(glm::cross(corners[1] - corners[0], corners[3] - corners[0]));
     const Vec2 windows = glm::max(
         glm::round(Vec2{glm::distance(left, right), top - bottom} / (windowPitch * facade.grain)), 1.0f);
     // Holding one coordinate still in the middle of a window draws the windows out into bands or ribs.

@@ -137,12 +137,27 @@ void raiseBlock(Site& site, const Plot& plot, Random& random) {
     site.castShadow(foot, size.x * 0.6f, 0, size.y);
 }
 
+void offerHedgerows(Shortlist& list, const Site& site, const District& district) {
+    constexpr float spacing = 42;
+    const float side = fieldSize(district);
+    const StreetGrid grid(district, side);
+    Random random;
+    grid.forEachBlock([&](Int2 block) {
+        const Vec2 way = random.unit() < 0.5f ? Vec2{1, 0} : Vec2{0, 1};
+        const float length = side * random.range(-0.4f, 1.0f);
+        for (float along = 0; along < length; along += spacing * random.range(0.7f, 1.5f))
+            list.offer(grid.at(block, way * along / side), district, site.climate.foliage, 2);
+    });
+}
+
 void offerTrees(Shortlist& list, const Site& site, const District& district) {
     if (district.kind == DistrictKind::suburb)
         return offerSuburbLots(list, site, district, true);
+    if (district.kind == DistrictKind::farmland)
+        return offerHedgerows(list, site, district);
     const bool forest = district.kind == DistrictKind::forest;
     const bool park = district.kind == DistrictKind::park;
-    const StreetGrid grid(district, forest || park ? 52 : paved(district.kind) ? streets::blockSize : 260);
+    const StreetGrid grid(district, paved(district.kind) ? streets::blockSize : 52);
     Random random;
     grid.forEachBlock([&](Int2 block) {
         // In town they line the streets, between the buildings.

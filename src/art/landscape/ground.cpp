@@ -10,6 +10,7 @@ namespace {
 
 constexpr float landLevel = Landscape::landLevel;
 constexpr float seaLevel = Landscape::seaLevel;
+constexpr float usualBeach = 58;
 constexpr Colour foam = Colour::hex(0xf4fbfb);
 constexpr Colour concrete = Colour::hex(0xc4c1b8);
 
@@ -55,12 +56,14 @@ void addBorder(MeshBuilder& mesh, const Outline& outline, std::span<const Contou
 }
 
 /// From the land's edge down to the water.
-std::vector<Contour> sectionOf(ShoreKind kind, const Climate& climate) {
+std::vector<Contour> sectionOf(const Shore& shore, const Climate& climate) {
+    const float sands = usualBeach * shore.breadth;
     const Colour wetSand = lerp(climate.sand.shaded(0.9f), climate.shallows, 0.2f);
-    switch (kind) {
+    switch (shore.kind) {
     case ShoreKind::beach:
-        return {{-1, landLevel, climate.land}, {12, landLevel, climate.sand}, {58, 0, climate.sand},
-                {76, seaLevel, wetSand},       {80, seaLevel, foam},          {90, seaLevel, foam}};
+        return {{-1, landLevel, climate.land}, {12, landLevel, climate.sand},
+                {sands, 0, climate.sand},      {sands + 18, seaLevel, wetSand},
+                {sands + 24, seaLevel, foam},  {sands + 36, seaLevel, lerp(foam, climate.shallows, 0.7f)}};
     case ShoreKind::rocks:
         return {{-1, landLevel, concrete},
                 {6, landLevel, concrete.shaded(0.9f)},
@@ -78,7 +81,8 @@ std::vector<Contour> sectionOf(ShoreKind kind, const Climate& climate) {
 float distanceOffshore(const Landscape& landscape, Vec2 point) {
     float distance = std::numeric_limits<float>::max();
     for (const Shore& piece : landscape.land)
-        distance = std::min(distance, signedDistance(point, piece.outline));
+        distance =
+            std::min(distance, signedDistance(point, piece.outline) - usualBeach * (piece.breadth - 1));
     return distance;
 }
 
@@ -164,12 +168,10 @@ void addMownGrass(MeshBuilder& mesh, const Landscape& landscape, float heading) 
 
 void addFields(MeshBuilder& mesh, const Site& site, const District& district) {
     constexpr std::uint32_t crops[] = {0xe0c262, 0x8fae4c, 0xd2b878, 0x6f9c48, 0xa9865a, 0xc9c46a, 0xe6d08a};
-    const float side = glm::distance(district.outline[0], district.outline[1]) > 5000 ? 900 : 260;
-    const StreetGrid grid(district, side);
+    const StreetGrid grid(district, fieldSize(district));
     grid.forEachBlock([&](Int2 block) {
         const Vec2 middle = grid.at(block, {0.5f, 0.5f});
-        if (!site.zoning.coverAt(middle) || site.zoning.coverAt(middle) != &district ||
-            !site.relief.levelAt(middle))
+        if (site.zoning.coverAt(middle) != &district || !site.relief.levelAt(middle))
             return;
         Random random = randomFor(block);
         const int strips = random.range(1, 4);
@@ -180,7 +182,7 @@ void addFields(MeshBuilder& mesh, const Site& site, const District& district) {
             const float to = static_cast<float>(strip + 1) / static_cast<float>(strips) - headland;
             const Vec2 low = crosswise ? Vec2{from, headland} : Vec2{headland, from};
             const Vec2 high = crosswise ? Vec2{to, 1 - headland} : Vec2{1 - headland, to};
-            const Colour crop = lerp(Colour::hex(random.pick(crops)), site.climate.land, 0.2f);
+            const Colour crop = lerp(Colour::hex(random.pick(crops)), site.climate.land, 0.4f);
             addPatch(mesh, grid.corners(block, low, high), landLevel, [crop](Vec2) { return crop; });
         }
     });
@@ -235,7 +237,7 @@ void addLand(Object& parent, const Site& site, float heading) {
     const Landscape& landscape = site.landscape;
     MeshBuilder mesh;
     for (const Shore& piece : landscape.land)
-        addBorder(mesh, piece.outline, sectionOf(piece.kind, site.climate),
+        addBorder(mesh, piece.outline, sectionOf(piece, site.climate),
                   piece.kind == ShoreKind::quay ? 0 : 0.4f);
     for (const Shore& piece : landscape.land) {
         mesh.paint(site.climate.land).floor(piece.outline, landLevel);

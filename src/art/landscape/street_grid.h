@@ -44,6 +44,11 @@ inline Random randomFor(Int2 place) {
                   static_cast<std::uint64_t>(place.y) * 19349663);
 }
 
+/// A prairie has larger fields than a valley floor.
+inline float fieldSize(const District& farmland) {
+    return std::clamp(std::sqrt(signedArea(farmland.outline)) / 7, 200.0f, 900.0f);
+}
+
 /// Above 0 where a park's trees gather.
 inline float groveAt(Vec2 point) {
     return 0.7f * noise(point, 420) + 0.3f * noise(point, 150);

@@ -4,6 +4,17 @@
 #include "engine/graphics/mesh_renderer.h"
 
 namespace zv {
+namespace {
+
+/// Leaning the normals toward the sky keeps a city cheerful from its shaded side.
+SharedMesh brightened(const Mesh& built) {
+    Mesh mesh = built;
+    for (Vertex& vertex : mesh.vertices)
+        vertex.normal = glm::normalize(vertex.normal + axisY * 0.7f);
+    return share(std::move(mesh));
+}
+
+} // namespace
 
 void addMesh(Object& parent, std::string name, MeshBuilder& mesh, Material material) {
     if (!mesh.empty())
@@ -19,7 +30,9 @@ void Tiles::addTo(Object& parent) {
     const Sprite windows = windowPattern();
     for (Tile& tile : tiles_) {
         addMesh(parent, "Hills", tile.hills, {.surface = Surface::ground});
-        addMesh(parent, "Buildings", tile.buildings, {.texture = windows});
+        if (!tile.buildings.empty())
+            parent.addChild("Buildings")
+                .add<MeshRenderer>(brightened(*tile.buildings.finish()), Material{.texture = windows});
         addMesh(parent, "Plants", tile.plants, {});
         addMesh(parent, "Shadows", tile.shadows, {.surface = Surface::shadow});
     }

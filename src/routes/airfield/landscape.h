@@ -17,6 +17,7 @@ enum class ShoreKind { beach, rocks, quay, bank };
 struct Shore {
     Outline outline; ///< anticlockwise
     ShoreKind kind{};
+    float breadth = 1; ///< of the beach or bank, against the usual
 };
 
 /// A line of hills or mountains.

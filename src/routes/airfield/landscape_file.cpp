@@ -219,9 +219,10 @@ private:
     }
 
     Shore readShore(const JsonValue& value) const {
-        value.allowOnly({"name", "shore", "outline", "along", "width", "at", "radii", "heading"});
+        value.allowOnly({"name", "shore", "breadth", "outline", "along", "width", "at", "radii", "heading"});
         const auto kind = kindOf<ShoreKind>(value["shore"], shoreRows);
-        return {kind == ShoreKind::quay ? readShape(value) : weathered(readShape(value)), kind};
+        return {kind == ShoreKind::quay ? readShape(value) : weathered(readShape(value)), kind,
+                value.numberOr("breadth", 1)};
     }
 
     void readRidge(const JsonValue& value) {
