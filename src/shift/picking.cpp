@@ -109,6 +109,10 @@ void clickScript::onRelease(Vec2 point) {
         return;
     }
 
+    // Whatever is behind a radar cannot have been meant.
+    if (widgets().pressed())
+        return;
+
     const Candidate nearest = nearestTo(point);
     const float radius = pickRadius(nearest.distanceFromCamera, Camera::main().fieldOfView < zoomedInBelow) *
                          (GameManager::forMobile ? 1.5f : 1) * GameManager::screenResAdjustment;

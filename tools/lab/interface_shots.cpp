@@ -1,0 +1,133 @@
+#include "lab/interface_shots.h"
+
+#include "aircraft/aircraft.h"
+#include "engine/clock.h"
+#include "engine/graphics/camera.h"
+#include "shift/kingston_jamaica.h"
+#include "shift/main.h"
+#include "state/game_manager.h"
+
+#include <set>
+
+namespace zv::lab {
+
+namespace {
+
+using Shoot = std::function<void(const std::string&)>;
+using enum FlightPhase;
+
+constexpr float panelClosingSeconds = 0.4f;
+
+class Tour {
+public:
+    Tour(Rig& rig, const Shoot& shoot) : rig_(rig), shoot_(shoot) {}
+
+    void begin(GameMode mode) {
+        GameManager::gameMode = mode;
+        GameManager::trafficPattern = TrafficPattern::PatternB;
+        rig_.load(nameOf(Airport::KingstonJamaica));
+        rig_.wait(3);
+    }
+
+    void showWindows() {
+        shift().displayAchievementNotification("Great job! Adding a little more traffic...", false);
+        rig_.tap("CameraToggleButton");
+        rig_.wait(4);
+        shoot_("drawer");
+        rig_.tap("CameraToggleButton");
+        showPopup("pauseButton", "pause", "PopupPause/Panel/Resume");
+        showPopup("quitButton", "quit", "PopupQuit/Panel/Resume");
+        showPopup("settingsButton", "settings", "Settings/Panel/Close");
+    }
+
+    /// Keeps the traffic moving, with no care for its safety, until every panel has been seen.
+    void showPanels() {
+        constexpr std::size_t panelCount = 13;
+        for (int second = 0; second < 1800 && seen_.size() < panelCount; ++second) {
+            for (const Ref<Aircraft>& aircraft : shift().aircraftScriptList) {
+                if (aircraft->object().active() && phases_.insert(aircraft->flightPhase).second)
+                    showPanel(*aircraft);
+                if (aircraft->object().active())
+                    moveOn(*aircraft);
+            }
+            rig_.wait(1);
+        }
+    }
+
+    void showCrash() {
+        const auto blockTheRunway = [] {
+            for (const Ref<Aircraft>& aircraft : shift().aircraftScriptList) {
+                if (aircraft->object().active() && aircraft->flightPhase == requestingTaxi)
+                    aircraft->assignTaxi(1);
+                if (aircraft->flightPhase == taxiOut && aircraft->instruction != Instruction::lineUp)
+                    aircraft->lineUp();
+            }
+            return gameClock().rate() == 0;
+        };
+        rig_.waitUntil(blockTheRunway, 1000);
+        shoot_("game-over");
+        rig_.tap("ReplayButton");
+        rig_.wait(7);
+        shoot_("replay");
+    }
+
+private:
+    static KingstonJamaica& shift() { return requireObject("TowerCam").require<KingstonJamaica>(); }
+
+    void showPopup(std::string_view opener, const std::string& name, std::string_view closer) {
+        rig_.tap(opener);
+        rig_.step();
+        shoot_(name);
+        rig_.tap(closer);
+    }
+
+    void showPanel(Aircraft& aircraft) {
+        Camera& view = Camera::main();
+        const float bearing = headingOf(onMap(aircraft.transform().position() - view.transform().position()));
+        view.transform().setEulerAngles({view.transform().eulerAngles().x, bearing + 8, 0});
+        rig_.wait(panelClosingSeconds);
+        Main::instance->openAircraftPanel(aircraft, Vec2{view.worldToScreen(aircraft.transform().position())});
+        rig_.step(2);
+
+        for (const Object& panel : requireObject("UI/Panels").children())
+            if (panel.active() && panel.findChild("Panel/pilotCam") && seen_.insert(panel.name()).second)
+                shoot_(panel.name());
+        Main::instance->closeAircraftPanel();
+    }
+
+    void moveOn(Aircraft& aircraft) {
+        if (!phases_.contains(aircraft.flightPhase))
+            return;
+        const bool cleared = aircraft.instruction == Instruction::takeoff;
+        if (aircraft.flightPhase == requestingTaxi)
+            aircraft.assignTaxi(1);
+        else if (aircraft.flightPhase == taxiOut && !cleared)
+            aircraft.takeoff();
+        else if (aircraft.flightPhase == taxiShort && aircraft.instruction != Instruction::cross)
+            aircraft.crossRunway();
+        else if (aircraft.flightPhase == final && !phases_.contains(goAround))
+            aircraft.assignedGoAround();
+        else if (aircraft.flightPhase == goAround)
+            aircraft.enterPhase(runwayChange);
+        else if (aircraft.flightPhase == runwayChange)
+            aircraft.assignArrivalRunway(1);
+    }
+
+    Rig& rig_;
+    const Shoot& shoot_;
+    std::set<FlightPhase> phases_;
+    std::set<std::string> seen_;
+};
+
+} // namespace
+
+void tourInterface(Rig& rig, const Shoot& shoot) {
+    Tour tour{rig, shoot};
+    tour.begin(GameMode::continuousPlay);
+    tour.showWindows();
+    tour.showPanels();
+    tour.begin(GameMode::timeTrial);
+    tour.showCrash();
+}
+
+} // namespace zv::lab
