@@ -3,6 +3,7 @@
 
 #include "engine/clock.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "routes/airfield/airfield_file.h"
 #include "scenes/hud/hud.h"
