@@ -56,7 +56,7 @@ void addFrame(Object& bg, RadarScope& scope) {
     // The handle's rectangle only finds the rim, at any size; its knob is what the finger meets.
     Object& dragger = addRect(bg, "dragger", {.anchor = anchors::topLeft, .stretch = Vec2{0.1f}});
     Object& knob = addRect(dragger, "Knob", {.size = Vec2{2 * fingerRadius}});
-    Object& disc = theme::addPanel(knob, "Disc", {.size = Vec2{46}}, round);
+    Object& disc = theme::addPanel(knob, "Disc", {.size = Vec2{46}}, 23);
     theme::addIcon(disc, "Icon", {.size = Vec2{28}}, Icon::zoomOutMap, theme::faintInk);
     auto& handle = knob.add<PointerTarget>();
     handle.onPress = [&scope] { scope.down_tl(); };
