@@ -132,6 +132,8 @@ Outline roundCorners(std::span<const Vec2> line, float radius, bool closed, floa
             add(centre + spoke * std::cos(angle) - rightOf(spoke) * std::sin(angle));
         }
     }
+    if (closed && rounded.size() > 1 && glm::distance(rounded.back(), rounded.front()) <= radius / 1000)
+        rounded.pop_back();
     return rounded;
 }
 

@@ -51,7 +51,8 @@ TEST_F(PhoneLayoutTest, ADesktopBuildKeepsTheScenesOwnLayout) {
 }
 
 TEST_F(PhoneLayoutTest, AMissingObjectEndsThePassUnlessItsRowIsOptional) {
-    EXPECT_EQ(placeOf(adjust(mobile_choose_game_mode, "emergencies").child("noEmergencies")), Vec2(-231, -130));
+    EXPECT_EQ(placeOf(adjust(mobile_choose_game_mode, "emergencies").child("noEmergencies")),
+              Vec2(-231, -130));
     EXPECT_EQ(rig.brokenSteps(), 0);
 
     const Object& choice = adjust(mobile_ChooseLevel, "Vancouver");

@@ -14,7 +14,9 @@ class SettingsTest : public TowerFixture {
 protected:
     static Settings& panel() { return shift().object().require<Settings>(); }
     static Slider& slider(Setting setting) { return *panel().sliders[indexOf(setting)]; }
-    static float volume(std::size_t channel) { return shift().object().getAll<AudioSource>()[channel]->volume; }
+    static float volume(std::size_t channel) {
+        return shift().object().getAll<AudioSource>()[channel]->volume;
+    }
 
     /// By touch, to the end that it is not at.
     void flip(Setting setting) {

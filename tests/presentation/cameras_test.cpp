@@ -54,7 +54,7 @@ TEST_F(CamerasTest, ControlsCornersAndPopupsKeepADragFromTheView) {
     EXPECT_EQ(view().fieldOfView, 15);
 
     ASSERT_TRUE(rig->tap("pauseButton"));
-    rig->drag({100, 600}, {300, 600});
+    rig->drag({640, 400}, {300, 600});
     rig->pressKey(Key::a, 5);
     EXPECT_NEAR(yaw(), 90, 0.001f);
     EXPECT_NEAR(pitch(), 0, 0.001f);

@@ -37,7 +37,8 @@ TEST_F(PlainRadarTest, MiniMapsStandSideBySideAndTurnWithTheTower) {
     const auto& air = requireObject("air/MiniMapCamera").require<Camera>();
     const auto& ground = requireObject("ground/MiniMapCamera").require<Camera>();
     const auto pixelOf = [](const Camera& camera, Vec3 offset) {
-        return glm::round(Vec2{camera.worldToScreen(camera.transform().position() + offset - axisY * 500.0f)});
+        return glm::round(
+            Vec2{camera.worldToScreen(camera.transform().position() + offset - axisY * 500.0f)});
     };
     EXPECT_EQ(air.layer, Layer::Radar);
     EXPECT_EQ(ground.layer, Layer::ASDE);

@@ -56,9 +56,12 @@ TEST_F(RadarTest, EachRadarShowsItsOwnHeightsAndReach) {
         Vec3 position;
         bool onRadar, onGroundRadar;
     } cases[]{
-        {{4214, 9.9f, 5106}, false, true},   {{4214, 10, 5106}, true, true},
-        {{4214, 50, 5106}, true, true},      {{4214, 50.1f, 5106}, true, false},
-        {{4214 + 1420, 20, 5106}, true, true}, {{4214, 20, 5106 - 1430}, true, false},
+        {{4214, 9.9f, 5106}, false, true},
+        {{4214, 10, 5106}, true, true},
+        {{4214, 50, 5106}, true, true},
+        {{4214, 50.1f, 5106}, true, false},
+        {{4214 + 1420, 20, 5106}, true, true},
+        {{4214, 20, 5106 - 1430}, true, false},
         {{5398 + 10310, 600, 5001}, false, false},
     };
     for (const auto& [position, onRadar, onGroundRadar] : cases) {
@@ -164,8 +167,10 @@ TEST_F(RadarTest, TheNextShiftRestoresThePanelAndResizesFromThere) {
 TEST_F(RadarTest, SavedGeometryThatIsOfNoUseIsPassedOver) {
     beginShift();
     const Vec2 home = centreOf(radar());
-    const std::pair<const char*, float> damage[]{
-        {"savedRadarSizeDeltaX", -40}, {"savedRadarSizeDeltaY", 0}, {"savedRadarResolution", 0}, {"savedRadarY", 9000}};
+    const std::pair<const char*, float> damage[]{{"savedRadarSizeDeltaX", -40},
+                                                 {"savedRadarSizeDeltaY", 0},
+                                                 {"savedRadarResolution", 0},
+                                                 {"savedRadarY", 9000}};
     for (const auto& [key, value] : damage) {
         store().setFloat("savedRadarX", 300);
         store().setFloat(key, value);
@@ -179,7 +184,9 @@ TEST_F(RadarTest, EveryGateIsWithinTheGroundRadarsReach) {
     for (const Airport airport : allAirports) {
         const auto [origin, scale] = asdeCalibration(airport);
         for (const Stand& stand : airfieldOf(airport).stands) {
-            const Vec2 spot = glm::abs(stand.frame.origin - origin) * scale;
+            // The shortest aircraft stands nearest the stand's head.
+            const Vec2 parked = stand.frame.at(-doorDistance(AircraftType::C172F));
+            const Vec2 spot = glm::abs(parked - origin) * scale;
             EXPECT_LE(std::max(spot.x, spot.y), RadarScope::standardReach) << nameOf(airport) << stand.gate;
         }
     }

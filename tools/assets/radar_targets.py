@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draws the radars' six aircraft symbols into assets/sprites. A target is 100 units square, and most of it is air."""
+"""Draws the radars' six aircraft symbols into assets/sprites. Most of a target's square is air."""
 
 import subprocess
 from pathlib import Path
@@ -15,7 +15,7 @@ HALF = [(0, -14), (1.5, -12.8), (2.2, -10), (2.2, -4), (13.5, 3), (13.5, 6), (2.
 OUTLINE = " ".join(f"{x},{y}" for x, y in HALF + [(-x, y) for x, y in reversed(HALF)])
 
 for name, colour in COLOURS.items():
-    svg = f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100">
+    svg = f"""<svg xmlns="http://www.w3.org/2000/svg" viewBox="-57 -57 114 114">
       <polygon points="{OUTLINE}" fill="none" stroke="#07101b" stroke-width="3.4" stroke-linejoin="round" opacity="0.85"/>
       <polygon points="{OUTLINE}" fill="{colour}" stroke="{colour}" stroke-width="0.7" stroke-linejoin="round"/>
     </svg>"""

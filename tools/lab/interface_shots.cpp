@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "shift/kingston_jamaica.h"
 #include "shift/main.h"
+#include "shift/picking.h"
 #include "state/game_manager.h"
 
 #include <set>
@@ -35,6 +36,7 @@ public:
         rig_.wait(4);
         shoot_("drawer");
         rig_.tap("CameraToggleButton");
+        showPilotView();
         showPopup("pauseButton", "pause", "PopupPause/Panel/Resume");
         showPopup("quitButton", "quit", "PopupQuit/Panel/Resume");
         showPopup("settingsButton", "settings", "Settings/Panel/Close");
@@ -81,12 +83,22 @@ private:
         rig_.tap(closer);
     }
 
+    void showPilotView() {
+        rig_.tap(clickScript::hotZone().centre());
+        rig_.step();
+        rig_.tap("Panel_RequestingTaxi/Panel/pilotCam");
+        rig_.step();
+        shoot_("pilot-view");
+        rig_.tap("LeavePilotView");
+    }
+
     void showPanel(Aircraft& aircraft) {
         Camera& view = Camera::main();
         const float bearing = headingOf(onMap(aircraft.transform().position() - view.transform().position()));
         view.transform().setEulerAngles({view.transform().eulerAngles().x, bearing + 8, 0});
         rig_.wait(panelClosingSeconds);
-        Main::instance->openAircraftPanel(aircraft, Vec2{view.worldToScreen(aircraft.transform().position())});
+        Main::instance->openAircraftPanel(aircraft,
+                                          Vec2{view.worldToScreen(aircraft.transform().position())});
         rig_.step(2);
 
         for (const Object& panel : requireObject("UI/Panels").children())

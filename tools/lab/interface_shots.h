@@ -8,7 +8,8 @@
 
 namespace zv::lab {
 
-/// Plays two shifts at Kingston, the second to a crash, and calls `shoot` with a name for each sight on the way.
+/// Plays two shifts at Kingston, the second to a crash, and calls `shoot` with a name for each sight on the
+/// way.
 void tourInterface(Rig& rig, const std::function<void(const std::string& what)>& shoot);
 
 } // namespace zv::lab

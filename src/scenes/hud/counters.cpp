@@ -13,6 +13,7 @@ constexpr float headerHeight = 36;
 constexpr float rowHeight = 21;
 constexpr float iconSide = 15;
 constexpr float textLeft = padding + iconSide + 8;
+constexpr Colour captionInk = lerp(theme::faintInk, theme::ink, 0.4f);
 
 /// How far from the screen's corner the shift controller puts the two boxes, in pixels.
 constexpr float boxInset = 20;
@@ -30,7 +31,28 @@ constexpr std::array counterRows{
     CounterRow{"TimeElapsedText", Icon::schedule},
 };
 
-const TextStyle rowStyle{.font = Font::cockpit, .size = 12.5f, .align = anchors::left};
+/// The shift controller writes a counter as one text, its caption and its value two blanks apart. This shows
+/// the two in columns of their own.
+class CounterColumns : public Component {
+public:
+    CounterColumns(Text& counter, Text& caption, Text& value)
+        : counter_(counter), caption_(caption), value_(value) {}
+
+private:
+    void update() override {
+        if (counter_->text == shown_)
+            return;
+        shown_ = counter_->text;
+        const std::size_t split = std::min(shown_.find("  "), shown_.size());
+        caption_->text.assign(shown_, 0, split);
+        value_->text.assign(shown_, split);
+    }
+
+    Ref<Text> counter_;
+    Ref<Text> caption_;
+    Ref<Text> value_;
+    std::string shown_;
+};
 
 Object& addTrafficRate(Object& panels) {
     Object& box = addRect(panels, "TrafficRate", {anchors::topLeft});
@@ -44,20 +66,31 @@ Object& addTrafficRate(Object& panels) {
     return box;
 }
 
-/// An icon and a text, with the rest of the row to the text's right.
-Object& addRow(Object& card, std::size_t index, const CounterRow& counter, const char* text) {
+/// Returns the caption, which is a child of the row.
+Text& addRow(Object& card, std::size_t index, Icon icon, std::string caption) {
     const float top = -8 - rowHeight * static_cast<float>(index);
     Object& row = addRect(card, "Row", {anchors::topLeft, {0, top}, {cardWidth, rowHeight}});
-    theme::addIcon(row, "Icon", {anchors::left, {padding, 0}, Vec2{iconSide}}, counter.icon, theme::faintInk);
-    theme::addLabel(row, counter.name, {anchors::left, {textLeft, 0}, {cardWidth - textLeft - 6, rowHeight}},
-                    text, rowStyle);
-    return row;
+    theme::addIcon(row, "Icon", {anchors::left, {padding, 0}, Vec2{iconSide}}, icon, theme::accent);
+    return theme::addLabel(row, "Caption", {anchors::left, {textLeft, 0}, {104, rowHeight}},
+                           std::move(caption), {.font = Font::cockpit, .size = 11.5f, .align = anchors::left},
+                           captionInk);
+}
+
+void addCounter(Object& card, std::size_t index) {
+    Text& caption = addRow(card, index, counterRows[index].icon, "");
+    Object& row = *caption.object().parent();
+    Text& value = theme::addLabel(row, "Value", {anchors::right, {-padding, 0}, {76, rowHeight}}, "",
+                                  {.font = Font::cockpitBold, .size = 14.5f, .align = anchors::right});
+    Text& counter = theme::addLabel(row, counterRows[index].name, {}, "");
+    counter.setEnabled(false);
+    row.add<CounterColumns>(counter, caption, value);
 }
 
 void addStressMeter(Object& card, KingstonJamaica& shift) {
-    Object& row = addRow(card, counterRows.size(), {"StressText", Icon::monitorHeart}, "STRESS");
+    Object& row = *addRow(card, counterRows.size(), Icon::monitorHeart, "STRESS").object().parent();
     Object& meter = addRect(row, "sanitySlider", {anchors::right, {-padding, 0}, {90, 9}});
-    meter.add<Image>(theme::raised, ImageStyle{.cornerRadius = 4.5f});
+    meter.add<Image>(theme::well,
+                     ImageStyle{.cornerRadius = 4.5f, .borderWidth = 1, .borderColour = theme::hairline});
     Object& fill = addRect(meter, "Fill", {.size = {0, 9}});
     shift.sanityImage = fill.add<Image>(colours::green, ImageStyle{.cornerRadius = 4.5f});
 
@@ -71,9 +104,8 @@ void addScoreboard(Object& toolbar, KingstonJamaica& shift) {
     const Vec2 position{margin, -margin - headerHeight - 5};
     Object& layer = addScreenLayer(toolbar, "Scoreboard");
     Object& card = theme::addPanel(layer, "Card", {anchors::topLeft, position, size}, cardRadius);
-    card.require<Image>().colour.a = 0.84f;
     for (std::size_t index = 0; index < counterRows.size(); ++index)
-        addRow(card, index, counterRows[index], "");
+        addCounter(card, index);
     addStressMeter(card, shift);
 }
 

@@ -98,7 +98,9 @@ void addHotZoneCue(Object& toolbar, KingstonJamaica& shift) {
 }
 
 void addViewBanners(Object& panels, KingstonJamaica& shift) {
-    Object& pilot = theme::addButton(panels, "LeavePilotView", {anchors::bottom, {0, margin}, {250, 52}},
+    // Where the hot zone's cue is in the other views.
+    Object& pilot = theme::addButton(panels, "LeavePilotView",
+                                     {anchors::bottomRight, {-margin, 6}, {250, theme::touchSize}},
                                      {"BACK TO THE TOWER", Icon::cellTower, theme::Tone::primary, 17},
                                      [&shift] { shift.toggleCameras(1); })
                         .object();

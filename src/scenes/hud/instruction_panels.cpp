@@ -96,6 +96,7 @@ PanelFitter::Card addPanel(Object& panels, const Design& design, AircraftPanel& 
     pivot.transform().setLocalScale({enlargement, enlargement, 1});
     Object& card = theme::addPanel(pivot, "Panel", {});
     card.transform().setLocalScale({1 / enlargement, 1 / enlargement, 1});
+    card.require<Image>().colour.a = 1;
     card.add<PointerTarget>();
 
     PanelFitter::Card fitted{card.require<Rect>(), addHeader(card, handlers)};

@@ -2,6 +2,7 @@
 // exactly the piece of the world that its panel's face covers, so the two agree at any size and heading.
 #include "scenes/hud/parts.h"
 
+#include "engine/clock.h"
 #include "engine/ui/drawing.h"
 #include "presentation/radar/calibration.h"
 #include "routes/airfield/airfield.h"
@@ -12,12 +13,13 @@ namespace zv::hud {
 
 namespace {
 
-constexpr Colour landColour = Colour::hex(0x142a2e);
+constexpr Colour landColour = Colour::hex(0x183337);
 constexpr Colour waterColour = Colour::hex(0x0a1729);
 constexpr Colour shoreColour = Colour::hex(0x3c7c8c);
 constexpr Colour ringColour = Colour::hex(0x8fd0e0, 0.2f);
 constexpr Colour scaleColour = Colour::hex(0x8fd0e0, 0.5f);
-constexpr Colour pavementColour = Colour::hex(0x3d5468);
+constexpr Colour sweepColour = Colour::hex(0x5fe8c0);
+constexpr Colour pavementColour = Colour::hex(0x476077);
 constexpr Colour runwayColour = Colour::hex(0x74899f);
 constexpr Colour buildingColour = Colour::hex(0x27789c);
 
@@ -37,6 +39,14 @@ private:
     }
 
     Quat heading_ = noRotation;
+};
+
+/// Turns its object clockwise, on the game clock.
+class Sweep : public Component {
+private:
+    static constexpr float degreesPerSecond = 75;
+
+    void update() override { transform().rotateLocal(axisZ, -degreesPerSecond * gameClock().deltaTime()); }
 };
 
 class Chart {
@@ -124,6 +134,22 @@ public:
         }
     }
 
+    /// A beam with a fading wake.
+    void addSweep() {
+        constexpr int wedges = 10;
+        constexpr float wedgeDegrees = 4;
+        Object& sweep = addRect(face_, "Sweep", Layout::fill());
+        auto& beam = sweep.add<Drawing>(Area{Vec2{-1}, Vec2{2}});
+        for (int wedge = 1; wedge <= wedges; ++wedge) {
+            Outline wake{Vec2{0}};
+            for (int edge = 0; edge <= wedge; ++edge)
+                wake.push_back(headingVector(-wedgeDegrees * static_cast<float>(edge)));
+            beam.fill(std::move(wake), sweepColour.withAlpha(0.018f));
+        }
+        beam.stroke({Vec2{0}, headingVector(0)}, 0.008f, sweepColour.withAlpha(0.4f));
+        sweep.add<Sweep>();
+    }
+
 private:
     void addLabel(std::string text, Vec2 place, Colour colour) {
         const Vec2 share = (place - centre_) / (2 * radius_) + 0.5f;
@@ -151,6 +177,7 @@ void drawRadarCharts(const Airfield& airfield) {
     air.drawRangeRings(unitsPerMile);
     air.drawApproaches(airfield);
     air.drawRunways(airfield, 4, theme::ink);
+    air.addSweep();
     air.drawCompass();
 
     Chart ground{"NewAsdePanel", asdeCalibration(airfield.airport)};

@@ -37,7 +37,7 @@ void furnishTarget(Object& target) {
 
 void furnishPathLine(Object& line) {
     line.add<Rect>(Layout{.size = Vec2{100}});
-    line.add<Image>(Colour::hex(0x6fd3ff, 0.6f));
+    line.add<Image>(Colour::hex(0xd9a8ff, 0.8f));
 }
 
 void addFrame(Object& bg, RadarScope& scope) {

@@ -65,12 +65,26 @@ struct ViewButton {
     const char* caption;
     Icon icon;
     int cameraChoice;
+    Ref<Camera> AirportScript::*camera;
 };
 
 constexpr std::array viewButtons{
-    ViewButton{"Tower", "TOWER", Icon::cellTower, 1},
-    ViewButton{"Threshold", "RUNWAY", Icon::flightLand, 2},
-    ViewButton{"Sky", "SKY", Icon::cloud, 3},
+    ViewButton{"Tower", "TOWER", Icon::cellTower, 1, &AirportScript::cam1},
+    ViewButton{"Threshold", "RUNWAY", Icon::flightLand, 2, &AirportScript::cam2},
+    ViewButton{"Sky", "SKY", Icon::cloud, 3, &AirportScript::cam3},
+};
+
+/// Lights a view's button while that view is on.
+class ViewLamp : public Component {
+public:
+    explicit ViewLamp(Ref<Camera> view) : view_(view) {}
+
+private:
+    void start() override { icon_ = object().child("Icon").require<Text>(); }
+    void update() override { icon_->colour = view_->enabled() ? theme::accent : theme::ink; }
+
+    Ref<Camera> view_;
+    Ref<Text> icon_;
 };
 
 } // namespace
@@ -108,11 +122,12 @@ void addCameraDrawer(Object& panels, Object& toolbar, KingstonJamaica& shift) {
 
     float x = gap;
     for (const ViewButton& view : viewButtons) {
-        addTile(tray, view.name, {anchors::left, {x, 0}, tile}, {view.caption, view.icon},
-                [&shift, &drawer, choice = view.cameraChoice] {
-                    shift.toggleCameras(choice);
-                    drawer.closeDrawer();
-                });
+        Button& button = addTile(tray, view.name, {anchors::left, {x, 0}, tile}, {view.caption, view.icon},
+                                 [&shift, &drawer, choice = view.cameraChoice] {
+                                     shift.toggleCameras(choice);
+                                     drawer.closeDrawer();
+                                 });
+        button.object().add<ViewLamp>(shift.*view.camera);
         x += tile.x + gap;
     }
     addToolButton(toolbar, "CameraToggleButton", Icon::videocam, [&drawer] { drawer.openDrawer(); });

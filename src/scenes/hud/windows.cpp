@@ -21,14 +21,17 @@ struct Popup {
 };
 
 /// A card in the middle of the dimmed screen, with a badge on its top edge and a title.
-Popup addPopup(Object& panels, const std::string& name, Vec2 size, Icon icon, std::string title) {
+Popup addPopup(Object& panels, const std::string& name, Vec2 size, Icon icon, std::string title,
+               std::function<void()> onTapOutside = {}) {
     const float enlargement = phoneScale(name + "/Panel");
     Object& window = addScreenLayer(panels, name, 1 / enlargement);
-    theme::addScrim(addScreenLayer(window, "Backdrop"), "Scrim");
+    theme::addScrim(addScreenLayer(window, "Backdrop"), "Scrim").require<PointerTarget>().onClick =
+        std::move(onTapOutside);
 
     Object& card = theme::addPanel(window, "Panel", {.size = size}, 20);
     card.transform().setLocalScale({enlargement, enlargement, 1});
     card.require<Image>().colour.a = 1;
+    card.add<PointerTarget>();
 
     Object& badge = addRect(card, "Badge", {anchors::top, {0, 0}, Vec2{72}, anchors::centre});
     badge.add<Image>(
@@ -54,17 +57,19 @@ theme::ButtonFace face(std::string caption, Icon icon, Tone tone = Tone::plain) 
 }
 
 void addPausePopup(Object& panels, KingstonJamaica& shift) {
-    const auto [window, card, title] = addPopup(panels, "PopupPause", {360, 194}, Icon::pause, "PAUSED");
-    theme::addButton(card, "Resume", cell(card, 0), face("RESUME", Icon::playArrow, Tone::primary),
-                     [&shift] { shift.closePausePopup(); });
+    const auto resume = [&shift] { shift.closePausePopup(); };
+    const auto [window, card, title] =
+        addPopup(panels, "PopupPause", {360, 194}, Icon::pause, "PAUSED", resume);
+    theme::addButton(card, "Resume", cell(card, 0), face("RESUME", Icon::playArrow, Tone::primary), resume);
     shift.popupPause = window;
 }
 
 void addQuitPopup(Object& panels, KingstonJamaica& shift) {
+    const auto resume = [&shift] { shift.closeQuitPopup(); };
     const auto [window, card, title] =
-        addPopup(panels, "PopupQuit", {500, 328}, Icon::home, "END YOUR SHIFT?");
+        addPopup(panels, "PopupQuit", {500, 328}, Icon::home, "END YOUR SHIFT?", resume);
     theme::addButton(card, "Resume", cell(card, 2), face("KEEP PLAYING", Icon::playArrow, Tone::primary),
-                     [&shift] { shift.closeQuitPopup(); });
+                     resume);
     shift.GameOver_SubmitButton =
         theme::addButton(card, "Submit", cell(card, 1), face("END AND SUBMIT SCORE", Icon::leaderboard),
                          [&shift] { shift.quitSceneAndSubmit(); })
