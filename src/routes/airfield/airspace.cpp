@@ -21,6 +21,10 @@ constexpr Margins floatplanes{400, 110, 1.1f, 4500};
 /// Well under the glide slope, as a heavy departure climbs less steeply than an arrival sinks.
 constexpr float funnelSlope = 0.09f;
 
+/// An extended approach moves these points this much further out.
+constexpr std::string_view basePoints[] = {"lb", "finalLb", "rb", "finalRb"};
+constexpr float extension = 1500;
+
 constexpr std::pair<std::string_view, std::string_view> circuitLegs[] = {
     {"spawn_ld", "ld"},
     {"ld", "lb"},
@@ -53,17 +57,26 @@ Airspace::Airspace(const Airfield& field) {
             legs_.push_back({top, level(end.frame.at(-margins.climbOut))});
         }
     }
-    for (const MarkerGroup& route : field.routes)
+    const auto addCircuit = [&](const MarkerGroup& route, Vec2 baseShift) {
+        const auto place = [&](const Marker& marker) {
+            const bool onBase = std::ranges::find(basePoints, marker.name) != std::end(basePoints);
+            return level(onMap(marker.position) + (onBase ? baseShift : Vec2{0}));
+        };
         for (const auto& [first, second] : circuitLegs) {
             const Marker* from = route.find(first);
             const Marker* to = route.find(second);
             if (!from || !to)
                 continue;
-            const Leg leg{level(onMap(from->position)), level(onMap(to->position))};
+            const Leg leg{place(*from), place(*to)};
             if (std::ranges::none_of(legs_,
                                      [&](const Leg& l) { return l.from == leg.from && l.to == leg.to; }))
                 legs_.push_back(leg);
         }
+    };
+    for (const MarkerGroup& route : field.routes) {
+        addCircuit(route, Vec2{0});
+        addCircuit(route, field.runwayEnd(route.runway)->frame.ahead() * -extension);
+    }
 }
 
 float Airspace::ceiling(Vec2 point, float sideSlope) const {
