@@ -51,10 +51,12 @@ struct HoldLine {
 
 /// A gate's parking place.
 struct Stand {
-    int gate = 0;       ///< 1 to 9
-    plan::Frame frame;  ///< on the stand line, abreast of the front door, facing as the parked aircraft does
-    float lead = 0;     ///< how far behind that the stand line leaves the taxi lane
-    float setback = 0;  ///< how far ahead of it the terminal wall (or the dock) stands
+    int gate = 0;      ///< 1 to 9
+    plan::Frame frame; ///< on the stand line, abreast of the front door, facing as the parked aircraft does
+    float lead = 0;    ///< how far behind that the stand line leaves the taxi lane
+    float pushback =
+        0;             ///< how far behind it a pushback ends: less, where departures have a lane of their own
+    float setback = 0; ///< how far ahead of it the terminal wall (or the dock) stands
     bool bridge = true; ///< has a jet bridge, on the aircraft's left
 
     int apron() const { return gate <= 5 ? 1 : 2; }

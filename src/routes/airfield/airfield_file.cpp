@@ -106,10 +106,12 @@ private:
     }
 
     void readStand(const JsonValue& value) {
-        value.allowOnly({"gate", "at", "heading", "lead", "setback", "bridge"});
+        value.allowOnly({"gate", "at", "heading", "lead", "pushback", "setback", "bridge"});
+        const float lead = positiveOr(value, "lead", sizes_.standLead);
         const Stand stand{.gate = value["gate"].integer(),
                           .frame = {places_.point(value["at"]), value["heading"].number()},
-                          .lead = positiveOr(value, "lead", sizes_.standLead),
+                          .lead = lead,
+                          .pushback = positiveOr(value, "pushback", lead),
                           .setback = positiveOr(value, "setback", sizes_.standSetback),
                           .bridge = value.find("bridge") ? value["bridge"].flag() : !field_.afloat};
         if (stand.gate < 1 || stand.gate > lastGate)

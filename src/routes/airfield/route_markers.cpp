@@ -60,6 +60,7 @@ constexpr Clearances afloat{480, 80, 100, -10, 110, 165, 23, 11};
 // How the rules of the air and the ground behave, as far as the markers must allow for it.
 constexpr int lastGateThatNarrowsBox = 7;
 constexpr float glideSlope = 0.14545f;
+constexpr float standingTurn = 0.65f; ///< the room that a turn from rest takes, against one at taxi speed
 
 constexpr float holdToPastHold = 45;
 constexpr float exitToTaxiShort = 90;
@@ -88,6 +89,8 @@ public:
 
         for (const JsonValue& crossing : route_.membersOf("crossings"))
             deriveCrossing(crossing);
+        for (const JsonValue& leg : route_.membersOf("holdBeforeCorner"))
+            holdBeforeCorner(leg);
         for (const JsonValue& name : route_.itemsOf("unused"))
             put(name.text(), nowhere);
         for (const JsonValue& marker : route_.membersOf("markers"))
@@ -103,6 +106,7 @@ private:
         std::string marker;
         float heading;
         const Runway* runway;
+        std::optional<Vec2> line; ///< where it is painted, if not just beyond the marker
     };
 
     const Runway& runwayNamed(const JsonValue& name) const {
@@ -171,9 +175,9 @@ private:
 
     /// Gates in the order that an aircraft passes them, on a lane that it enters at `from`.
     void deriveLeadIn(const JsonValue& leadIn) {
-        leadIn.allowOnly({"from", "gates"});
+        leadIn.allowOnly({"from", "gates", "narrowed"});
         Vec2 from = places_.point(leadIn["from"]);
-        float box = wideBox;
+        float box = leadIn.find("narrowed") && leadIn["narrowed"].flag() ? narrowBox : wideBox;
         for (const JsonValue& gate : leadIn["gates"].items()) {
             const Stand* stand = airfield_.stand(gate.integer());
             if (!stand)
@@ -190,10 +194,11 @@ private:
     }
 
     void deriveDeparture(const std::optional<JsonValue>& airportPattern) {
-        route_.allowOnly({"runway", "pattern", "entry", "crossings", "unused", "markers"});
+        route_.allowOnly(
+            {"runway", "pattern", "entry", "crossings", "holdBeforeCorner", "unused", "markers"});
         for (const Stand& stand : airfield_.stands)
             put(fmt::format("pushbackStop{}", stand.gate),
-                stand.frame.at(-stand.lead - reach(wideBox, stand.frame.ahead())));
+                stand.frame.at(-stand.pushback - reach(wideBox, stand.frame.ahead())));
         deriveEntry(route_["entry"]);
         for (const auto& [name, share] : rotationShares)
             put(name, threshold_.at(runway_->length * share));
@@ -246,14 +251,30 @@ private:
 
     void putHold(const std::string& name, const Approach& way, const Runway& runway) {
         put(name, way.frame.at(-clear_.hold * way.slant));
-        holds_.push_back({name, way.frame.heading, &runway});
+        holds_.push_back({name, way.frame.heading, &runway, std::nullopt});
+    }
+
+    /// For a route that has no point to spare for the last corner before a runway: the hold marker makes the
+    /// turn, and the aircraft waits at the start of the curve with the line painted at its end.
+    void holdBeforeCorner(const JsonValue& leg) {
+        const auto hold = std::ranges::find(holds_, leg.key(), &Hold::marker);
+        if (hold == holds_.end())
+            leg.fail("is not one of this route's hold markers");
+        const std::vector<JsonValue> ends = leg.items(2);
+        const plan::Frame out{places_.point(ends[1]), hold->heading};
+        const Vec2 in = plan::facing(places_.point(ends[0]), out.origin).ahead();
+        const float radius = taxiTurnRadius(airfield_.afloat);
+        put(hold->marker, turnMarker(out.origin, in, out.ahead(), radius * standingTurn, wideBox));
+        hold->line = out.at(radius + clear_.paint);
+        if (hold->marker == "holdShortLine")
+            put("pastHoldShortLine", out.at(radius + holdToPastHold));
     }
 
     /// Painted last, so that the line follows a marker that the file has moved.
     void paint(const Hold& hold) {
         constexpr float sameLine = 25;
         const plan::Frame marker{onMap(group_.find(hold.marker)->position), hold.heading};
-        const Vec2 middle = marker.at(clear_.paint);
+        const Vec2 middle = hold.line.value_or(marker.at(clear_.paint));
         if (std::ranges::any_of(airfield_.holdLines, [&](const HoldLine& line) {
                 return glm::distance(line.frame.origin, middle) < sameLine;
             }))
