@@ -29,7 +29,13 @@ void slab(MeshBuilder& mesh, std::initializer_list<Vec2> sideView, float width) 
 void wheel(MeshBuilder& mesh, Vec3 hub, float radius, float width, int sides) {
     const Vec3 half = axisX * (width / 2);
     mesh.paint(finish::rubber).tube(hub - half, hub + half, radius, radius, sides);
-    mesh.paint(finish::chrome).box(hub, {width * 1.1f, radius * 0.75f, radius * 0.75f});
+    mesh.paint(finish::chrome);
+    for (const float side : {-1.0f, 1.0f}) {
+        std::vector<Vec3> cap;
+        for (const Vec2 rim : circleOutline(Vec2{0}, radius * 0.52f, 7))
+            cap.push_back(hub + half * (side * 1.1f) + Vec3{0, rim.x * side, rim.y});
+        mesh.face(cap);
+    }
 }
 
 } // namespace zv

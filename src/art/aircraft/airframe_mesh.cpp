@@ -31,10 +31,10 @@ std::vector<Fuselage::Section> simplified(std::vector<Fuselage::Section> section
 
 void drawFuselage(MeshBuilder& mesh, const Airframe& airframe, Detail detail) {
     const Fuselage fuselage(airframe);
-    const int sides = byDetail(detail, 6, 12, 24);
+    const int sides = byDetail(detail, 8, 12, 24);
     std::vector<std::vector<Vertex>> rings;
     for (const auto& section :
-         simplified(fuselage.sections(), airframe.body.height * byDetail(detail, 0.08f, 0.022f, 0.0f))) {
+         simplified(fuselage.sections(), airframe.body.height * byDetail(detail, 0.055f, 0.022f, 0.0f))) {
         auto& ring = rings.emplace_back();
         for (int side = 0; side <= sides; ++side) {
             const float turn = static_cast<float>(side) / static_cast<float>(sides);
@@ -77,14 +77,14 @@ void drawFlapFairings(MeshBuilder& mesh, const Airframe& airframe, Colour colour
 
 void drawNavigationLights(MeshBuilder& mesh, const Airframe& airframe) {
     const Vec3 tip = wingAt(airframe, airframe.wing.span * 0.495f).at(0.08f);
-    const Vec3 size = Vec3{1, 0.6f, 1.4f} * (airframe.body.height * 0.06f);
-    mesh.paint(Colour::hex(0x19e05a)).box(tip, size);
-    mesh.paint(Colour::hex(0xff2a20)).box(tip * Vec3{-1, 1, 1}, size);
+    const Vec3 size = Vec3{1, 0.8f, 1.8f} * (airframe.body.height * 0.026f);
+    mesh.paint(Colour::hex(0x19e05a)).ellipsoid(tip, size, 5);
+    mesh.paint(Colour::hex(0xff2a20)).ellipsoid(tip * Vec3{-1, 1, 1}, size, 5);
 
     const float station = airframe.wing.station * 0.9f;
     const float crown = Fuselage(airframe).atStation(station).top;
-    mesh.box({0, crown, -station}, Vec3{size.x});
-    const float blade = airframe.body.height * 0.13f;
+    mesh.ellipsoid({0, crown, -station}, size * 1.2f, 5);
+    const float blade = airframe.body.height * 0.09f;
     const MeshBuilder::Placed aerial(mesh, {0, crown - 0.05f, -station * 0.8f});
     mesh.paint(finish::white);
     slab(mesh, {{-blade * 0.5f, 0}, {-blade * 0.8f, blade}, {-blade * 0.4f, blade}, {blade * 0.4f, 0}},

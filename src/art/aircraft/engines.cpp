@@ -43,7 +43,7 @@ void drawNacelle(MeshBuilder& mesh, Vec3 front, const Airframe::Engine& engine, 
                                  {cowl, 0.6f, finish::steel, metalGloss},
                                  {0.96f, 0.38f, hotMetal, metalGloss},
                                  {0.94f, 0.24f, dark},
-                                 {1.1f, 0, hotMetal}};
+                                 {0.96f + 0.28f * across, 0, hotMetal}};
     revolve(mesh, front, sizeOf(engine), *byDetail(detail, &far, &middle, &near), byDetail(detail, 4, 7, 16));
 }
 

@@ -108,7 +108,7 @@ std::vector<Aerofoil> wingletsOf(const Airframe& airframe) {
     case Airframe::Tip::split: {
         const float tall = 2.4f / tip.length;
         return {blade({{0.25f, 0.2f, 0.25f, 0.85f}, {0.55f, tall, 0.4f + tall * 0.6f, 0.3f}}),
-                blade({{0.45f, -tall * 0.4f, 0.9f, 0.22f}})};
+                blade({{0.45f, -tall * 0.3f, 0.9f, 0.22f}})};
     }
     default: return {};
     }
@@ -168,7 +168,7 @@ Vec3 frontOf(const Airframe& airframe, const Airframe::Engine& engine) {
     case Airframe::Mount::boxed: return {engine.x, edge.y - engine.diameter * 0.55f, -engine.station};
     case Airframe::Mount::wingPropeller: {
         const bool slung = airframe.wing.level > 0 && airframe.body.nose != Airframe::Nose::boat;
-        return edge + Vec3{0, engine.diameter * (slung ? -0.22f : 0.15f), engine.length * 0.38f};
+        return edge + Vec3{0, engine.diameter * (slung ? -0.42f : 0.15f), engine.length * 0.38f};
     }
     case Airframe::Mount::nosePropeller: return {0, airframe.heightOf(-0.1f), 0.15f};
     default: return {engine.x, airframe.heightOf(engine.level), -engine.station};

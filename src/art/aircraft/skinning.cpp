@@ -8,6 +8,8 @@ namespace {
 
 using Rings = std::vector<std::vector<Vertex>>;
 
+constexpr float skyward = 0.4f;
+
 /// Sums the faces' normals into their corners. The result is positive if they face outward.
 float gatherNormals(Rings& rings) {
     for (auto& ring : rings)
@@ -54,6 +56,8 @@ void skin(MeshBuilder& mesh, Rings rings) {
             Vertex vertex = rings[i][j];
             vertex.normal =
                 vertex.normal == Vec3{0} ? axisY : glm::normalize(outward ? vertex.normal : -vertex.normal);
+            // Upright paint catches more of the sun than it should, so that a fin shows its colours from either side.
+            vertex.normal = glm::normalize(vertex.normal + axisY * (skyward * std::abs(vertex.normal.x)));
             const std::uint32_t c = mesh.vertex(vertex);
             if (i == 0 || j == 0)
                 continue;
