@@ -165,6 +165,7 @@ void showScenery(Studio& studio, const Shutter& shoot) {
     lookAt(studio, {0, 12, 0}, 150);
     shoot("crowd-cars-wind-sock");
 
+    atmosphere().cloudCover = 1;
     atmosphere().zenith = atmosphere().horizon = Colour::hex(0x66707c);
     addLightning(root, Vec2{0});
     studio.aim(axisY * 200.0f, {1500, 900, 4000}, 60);

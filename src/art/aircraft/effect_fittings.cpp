@@ -40,7 +40,7 @@ void addFires(Aircraft& aircraft, const Airframe& airframe) {
     aircraft.cabin_fire = addHidden(object, "cabin_fire", roof);
     burnWhenShown(*aircraft.cabin_fire, blaze(size * 1.15f));
     aircraft.smoke = addHidden(object, "smoke", glm::mix(exhaust, roof, 0.4f));
-    aircraft.smoke->add<ParticleEffect>(std::vector{smokeColumn(12, 20, 6, soot)});
+    aircraft.smoke->add<ParticleEffect>(std::vector{smokeColumn(13, 24, 6, soot)});
 }
 
 /// From a sill at the origin down to the ground at (1, -1), and one unit wide.
@@ -83,9 +83,9 @@ void addWakes(Aircraft& aircraft, const Airframe& airframe) {
     for (Ref<Trail>& wake : aircraft.trailRenderers) {
         const Vec3 step{side * airframe.gear.track / 2, 0, -airframe.gear.mainStation * 0.6f};
         wake = addFitting(aircraft.object(), "wake", airframe.placed(step) + axisY * aboveWater).add<Trail>();
-        wake->startWidth = 2.5f;
-        wake->endWidth = 11;
-        wake->startColour = foam.withAlpha(0.85f);
+        wake->startWidth = 4;
+        wake->endWidth = 15;
+        wake->startColour = foam;
         wake->endColour = foam.withAlpha(0);
         wake->setEnabled(false);
         side = -side;
@@ -99,15 +99,13 @@ void furnishWaterDrop(Object& drop) {
                                                    .lifetime = {2.2f, 2.8f},
                                                    .radius = 2,
                                                    .direction = -axisY,
-                                                   .spread = 22,
-                                                   .speed = {10, 45},
+                                                   .spread = 38, .speed = {10, 60},
                                                    .inheritVelocity = 0.6f,
                                                    .acceleration = {0, -75, 0},
                                                    .drag = 0.7f,
                                                    .size = {9, 14},
                                                    .growth = 6,
-                                                   .colours = {Colour::hex(0x9fd0f5), water.withAlpha(0.85f),
-                                                               water.withAlpha(0.55f), water.withAlpha(0)}}});
+                                                   .colours = {Colour::hex(0x8fc8f5), Colour::hex(0xbfe2ff, 0.8f), water.withAlpha(0.45f), water.withAlpha(0)}}});
 }
 
 } // namespace

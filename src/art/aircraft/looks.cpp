@@ -7,6 +7,7 @@
 #include "art/props.h"
 #include "presentation/scenery/shadow_controller.h"
 
+#include <array>
 #include <map>
 
 namespace zv {
@@ -72,6 +73,32 @@ private:
     }
 };
 
+/// The rules pitch an aircraft about its origin, which would push its main wheels or its tail into the runway as it
+/// flares and rotates. This raises the model, and the pilot's view with it, just clear.
+class GroundClearance : public Component {
+public:
+    GroundClearance(const Airframe& airframe, Transform& eye)
+        : eye_(eye), eyeAtRest_(eye.localPosition()), ground_(airframe.groundLevel()),
+          lowPoints_{airframe.placed(axisZ * -airframe.gear.mainStation),
+                     airframe.placed({0, airframe.heightOf(-0.4f), airframe.body.tailLength * 0.45f - airframe.body.length})} {}
+
+private:
+    void update() override {
+        const Transform& aircraft = object().parent()->transform();
+        float lift = 0;
+        for (const Vec3 point : lowPoints_)
+            lift = std::max(lift, ground_ - aircraft.position().y - (aircraft.rotation() * point).y);
+        const Vec3 up = axisY / aircraft.localScale();
+        transform().setLocalPosition(up * (ground_ + lift));
+        eye_.setLocalPosition(eyeAtRest_ + up * lift);
+    }
+
+    Transform& eye_;
+    Vec3 eyeAtRest_;
+    float ground_;
+    std::array<Vec3, 2> lowPoints_;
+};
+
 void addBody(Object& object, const Airframe& airframe, const Livery& livery, Model& model) {
     Sprite paint = model.paint.lock();
     if (!paint)
@@ -129,6 +156,7 @@ void addLooks(Object& aircraft, const Airframe& airframe, const Livery& livery) 
     const TypeParts& parts = partsOf(airframe, model);
     Object& object = addFitting(aircraft, "model", axisY * airframe.groundLevel());
     auto& dress = object.add<FlightDress>();
+    object.add<GroundClearance>(airframe, aircraft.child("PilotCam").transform());
 
     addBody(object, airframe, livery, model);
     addRotors(object, airframe, parts, dress);

@@ -94,6 +94,21 @@ SharedMesh buildShard() {
     return mesh.finish();
 }
 
+/// Holds a fire upright on a piece that tumbles.
+class Upright : public Component {
+    void update() override { transform().setRotation(noRotation); }
+};
+
+void setAlight(Object& piece, float size) {
+    Emitter smoke = smokeColumn(size * 0.8f, 6, 4.5f, scorched);
+    smoke.offset = axisY * size;
+    Emitter fire = flames(size, 18);
+    fire.offset = axisY * (size * 0.35f);
+    Object& blaze = piece.addChild("fire");
+    blaze.add<Upright>();
+    burnWhenShown(blaze, {smoke, fire});
+}
+
 void furnish(Object& wreck, const DebrisRow& row) {
     Random random(static_cast<std::uint64_t>(row.barrels));
     const auto any = [&](float most) { return random.range(-most, most); };
@@ -103,7 +118,7 @@ void furnish(Object& wreck, const DebrisRow& row) {
         model.transform().setLocalScale(Vec3{row.radius});
         showProp(model, mesh, 0.002f);
         auto& body = piece.add<RigidBody>();
-        body.kick = {place.x * 5 + any(14), random.range(14.0f, 42.0f), any(20)};
+        body.kick = {place.x * 5 + any(20), random.range(25.0f, 60.0f), place.y * 4 + any(20)};
         body.spin = {any(140), any(200), any(140)};
         body.restHeight = row.floor + halfHeight * row.radius;
         return piece;
@@ -117,7 +132,7 @@ void furnish(Object& wreck, const DebrisRow& row) {
         Object& piece =
             addPiece(madeOnce<buildBarrel>(), {0, front - (static_cast<float>(i) + 0.5f) * pitch}, 0.8f);
         if (i % 2 == 0)
-            burnWhenShown(piece, {smokeColumn(row.radius * 3, 7, 4, scorched), flames(row.radius * 3, 16)});
+            setAlight(piece, 4 + row.radius * 2.5f);
     }
     for (const float side : {-1.0f, 1.0f})
         addPiece(madeOnce<buildWing>(), {side * 4, -1}, 0.3f);

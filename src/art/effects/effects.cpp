@@ -12,32 +12,44 @@ namespace {
 std::vector<Emitter> blast() {
     constexpr Colour soot = Colour::hex(0x2a2624);
     const Vec3 centre{0, 14, 0};
-    const Emitter smoke{
-        .burst = 22,
-        .lifetime = {2.2f, 2.9f},
-        .offset = centre,
-        .radius = 18,
-        .spread = 80,
-        .speed = {40, 110},
-        .acceleration = {0, 55, 0},
-        .drag = 1.6f,
-        .size = {36, 54},
-        .growth = 2.2f,
-        .colours = {soot.withAlpha(0), soot.withAlpha(0.9f), soot.withAlpha(0.75f), soot.withAlpha(0)}};
+    // It rises out of the fireball, and so does not hide it.
+    const Emitter smoke{.rate = 26,
+                        .duration = 0.9f,
+                        .lifetime = {1.8f, 2.05f},
+                        .offset = centre * 3.0f,
+                        .radius = 22,
+                        .spread = 55,
+                        .speed = {50, 110},
+                        .acceleration = {0, 60, 0},
+                        .drag = 1.2f,
+                        .size = {40, 58},
+                        .growth = 2.1f,
+                        .colours = {soot.withAlpha(0), soot.withAlpha(0.3f), soot.withAlpha(0.9f), soot.withAlpha(0.7f), soot.withAlpha(0)}};
     const Emitter fireball{.burst = 30,
-                           .rate = 24,
-                           .duration = 0.7f,
-                           .lifetime = {0.9f, 1.7f},
+                           .rate = 26,
+                           .duration = 0.9f,
+                           .lifetime = {1.2f, 2},
                            .offset = centre,
                            .radius = 12,
-                           .spread = 95,
-                           .speed = {30, 120},
-                           .acceleration = {0, 50, 0},
+                           .spread = 88,
+                           .speed = {40, 170},
+                           .acceleration = {0, 60, 0},
                            .drag = 2.4f,
-                           .size = {26, 42},
+                           .size = {30, 48},
                            .growth = 1.9f,
-                           .colours = {Colour::hex(0xfffbe0), Colour::hex(0xffcb38), Colour::hex(0xff7d18),
-                                       Colour::hex(0xb8330c, 0.8f), soot.withAlpha(0)}};
+                           .colours = {Colour::hex(0xfffbe0), Colour::hex(0xffe45a), Colour::hex(0xffb028), Colour::hex(0xff7014),
+                                       Colour::hex(0x9a2c0c, 0.7f), soot.withAlpha(0)}};
+    const Emitter heart{.shape = Emitter::Shape::glow,
+                        .blend = Blend::additive,
+                        .burst = 5,
+                        .rate = 8,
+                        .duration = 0.8f,
+                        .lifetime = {0.8f, 1.2f},
+                        .offset = centre * 2.0f,
+                        .radius = 28,
+                        .speed = {10, 40},
+                        .size = {90, 130},
+                        .colours = {Colour::hex(0xffd070, 0.7f), Colour::hex(0xff8020, 0.45f), Colour::hex(0xff5010, 0)}};
     const Emitter sparks{.shape = Emitter::Shape::streak,
                          .blend = Blend::additive,
                          .burst = 50,
@@ -47,7 +59,7 @@ std::vector<Emitter> blast() {
                          .speed = {110, 260},
                          .acceleration = {0, -110, 0},
                          .drag = 0.8f,
-                         .size = {2.5f, 4},
+                         .size = {3.5f, 5.5f},
                          .colours = {Colour::hex(0xfff2b8), Colour::hex(0xffa030), Colour::hex(0xff4010, 0)}};
     const Emitter flash{.shape = Emitter::Shape::glow,
                         .blend = Blend::additive,
@@ -57,7 +69,7 @@ std::vector<Emitter> blast() {
                         .size = {260, 260},
                         .growth = 1.5f,
                         .colours = {Colour::hex(0xfff6d8), Colour::hex(0xff9a30, 0)}};
-    return {smoke, fireball, sparks, flash};
+    return {smoke, fireball, heart, sparks, flash};
 }
 
 /// A jagged stroke downward from `from`, which now and then forks.
@@ -76,16 +88,28 @@ void stroke(MeshBuilder& mesh, Vec3 from, Vec3 drift, float radius, int joints, 
     }
 }
 
+/// The cloud from which a bolt comes, lit from within. It faces the middle of the storm.
+void cloudGlow(MeshBuilder& mesh, Vec3 centre) {
+    constexpr Colour light = Colour::hex(0xcfcaff);
+    const Vec3 across = glm::normalize(glm::cross(axisY, centre));
+    const std::uint32_t middle = mesh.vertex({.position = centre, .colour = light.withAlpha(0.85f)});
+    const Outline rim = circleOutline(Vec2{0}, 1, 14);
+    for (const Vec2 point : rim)
+        mesh.vertex({.position = centre + across * (point.x * 1300) + axisY * (point.y * 520), .colour = light.withAlpha(0)});
+    for (std::uint32_t i = 0; i < rim.size(); ++i)
+        mesh.triangle(middle, middle + 1 + i, middle + 1 + (i + 1) % static_cast<std::uint32_t>(rim.size()));
+}
+
 SharedMesh buildBolts() {
     constexpr int bolts = 5;
-    constexpr float cloudBase = 2400;
+    constexpr float cloudBase = 2200;
     MeshBuilder mesh;
-    mesh.paint(Colour::hex(0xf4f2ff));
+    mesh.paint(colours::white);
     Random random(5);
     for (int i = 0; i < bolts; ++i) {
-        const Vec2 foot =
-            headingVector(360.0f * static_cast<float>(i) / bolts + 20) * random.range(3600.0f, 4800.0f);
-        stroke(mesh, atHeight(foot, cloudBase), Vec3{0}, 15, 15, random);
+        const Vec2 foot = headingVector(360.0f * static_cast<float>(i) / bolts + 20) * random.range(3600.0f, 4800.0f);
+        cloudGlow(mesh, atHeight(foot, cloudBase));
+        stroke(mesh, atHeight(foot, cloudBase), Vec3{0}, 18, 13, random);
     }
     return mesh.finish();
 }
@@ -94,17 +118,12 @@ SharedMesh buildBolts() {
 
 ParticleEffect& addTyreSmoke(Object& parent) {
     constexpr Colour smoke = Colour::hex(0xe9edf2);
-    const Emitter puffs{.burst = 14,
-                        .lifetime = {1.4f, 2.6f},
-                        .offset = {0, -13, 0},
-                        .radius = 6,
-                        .spread = 85,
-                        .speed = {6, 22},
+    const Emitter puffs{.burst = 18, .lifetime = {1.6f, 3}, .offset = {0, -12, 0}, .radius = 5, .spread = 90, .speed = {10, 42},
                         .acceleration = {1, 3, 0},
                         .drag = 1.3f,
                         .size = {7, 11},
                         .growth = 3,
-                        .colours = {smoke.withAlpha(0.8f), smoke.withAlpha(0.45f), smoke.withAlpha(0)}};
+                        .colours = {smoke.withAlpha(0.75f), smoke.withAlpha(0.35f), smoke.withAlpha(0)}};
     return parent.addChild("tireSmoke", outOfSight).add<ParticleEffect>(std::vector{puffs});
 }
 
@@ -113,14 +132,18 @@ Prefab explosionPrefab() {
 }
 
 Object& addForestFlame(Object& parent, std::string name, Vec3 foot) {
-    constexpr float size = 95;
-    Emitter smoke = smokeColumn(size * 1.1f, 0.7f, 11, Colour::hex(0x57504b));
-    smoke.offset = axisY * size;
-    Emitter fire = flames(size, 7);
-    fire.lifetime = {1.1f, 1.7f};
+    constexpr float size = 85;
+    Emitter smoke = smokeColumn(size * 1.3f, 0.6f, 9, Colour::hex(0x5c534c));
+    smoke.offset = axisY * (size * 1.3f);
+    smoke.speed = {50, 80};
+    smoke.acceleration = {16, 20, 6};
+    Emitter fire = flames(size, 9);
+    fire.lifetime = {1, 1.5f};
+    fire.size = {size * 0.6f, size * 1.3f};
+    fire.radius = size * 0.7f;
     fire.speed = {20, 45};
-    fire.acceleration = {0, 20, 0};
-    fire.offset = axisY * (size * 0.3f);
+    fire.acceleration = {4, 24, 0};
+    fire.offset = axisY * (size * 0.6f);
 
     Object& flame = parent.addChild(std::move(name), foot);
     burnWhenShown(flame, {smoke, fire});
@@ -129,7 +152,7 @@ Object& addForestFlame(Object& parent, std::string name, Vec3 foot) {
 
 Object& addLightning(Object& parent, Vec2 centre) {
     Object& lightning = parent.addChild("Lightning", atHeight(centre, 0));
-    lightning.add<MeshRenderer>(madeOnce<buildBolts>(), Material{.surface = Surface::unlit});
+    lightning.add<MeshRenderer>(madeOnce<buildBolts>(), Material{.surface = Surface::unlit, .blend = Blend::additive, .twoSided = true});
     lightning.add<Lightning>(gameClock().step());
     return lightning;
 }

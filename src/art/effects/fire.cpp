@@ -14,7 +14,7 @@ Emitter flames(float size, float rate) {
             .acceleration = {0, size * 0.8f, 0},
             .size = {size * 0.8f, size * 1.3f},
             .growth = 0.6f,
-            .colours = {Colour::hex(0xfff3b0, 0.3f), Colour::hex(0xffd23c), Colour::hex(0xff8a1c),
+            .colours = {Colour::hex(0xffe060, 0.15f), Colour::hex(0xffd23c), Colour::hex(0xff8a1c),
                         Colour::hex(0xf0480f, 0.8f), Colour::hex(0x8a2408, 0)}};
 }
 
@@ -33,14 +33,14 @@ Emitter smokeColumn(float size, float rate, float lifetime, Colour colour) {
     return {.rate = rate,
             .lifetime = {lifetime * 0.75f, lifetime},
             .radius = size * 0.3f,
-            .spread = 12,
-            .speed = {size * 0.6f, size},
-            .acceleration = Vec3{0.09f, 0.2f, 0.04f} * size,
+            .spread = 9,
+            .speed = {size * 0.9f, size * 1.3f},
+            .acceleration = Vec3{0.22f, 0.42f, 0.08f} * size,
             .drag = 0.25f,
-            .size = {size * 0.8f, size * 1.2f},
-            .growth = 4,
-            .colours = {colour.withAlpha(0.5f), colour.withAlpha(0.8f),
-                        lerp(colour, thin, 0.5f).withAlpha(0.55f), thin.withAlpha(0.3f), thin.withAlpha(0)}};
+            .size = {size * 0.75f, size * 1.1f},
+            .growth = 3.8f,
+            .colours = {colour.withAlpha(0.3f), colour.withAlpha(0.8f), lerp(colour, thin, 0.5f).withAlpha(0.55f),
+                        thin.withAlpha(0.3f), thin.withAlpha(0)}};
 }
 
 ParticleEffect& burnWhenShown(Object& object, std::vector<Emitter> emitters) {

@@ -47,9 +47,9 @@ SharedMesh buildHuddle() {
 }
 
 /// Friends who move together, and cost one draw between them.
-std::array<SharedMesh, 3> buildParties() {
-    std::array<SharedMesh, 3> parties;
-    Random random(11);
+std::array<SharedMesh, 4> buildParties() {
+ std::array<SharedMesh, 4> parties;
+    Random random(29);
     for (SharedMesh& party : parties) {
         MeshBuilder mesh;
         for (const float x : {-2.0f, 0.0f, 2.0f})
@@ -72,7 +72,7 @@ Object& addPassengerGroup(Object& parent, std::string name) {
     Object& group = parent.addChild(std::move(name), outOfSight);
     Object& model = group.addChild("model", axisY * -lift);
     model.transform().setLocalScale(Vec3{1.3f});
-    model.add<MeshRenderer>(madeOnce<buildHuddle>()).simpler = {{0.006f, nullptr}};
+    showProp(model, madeOnce<buildHuddle>(), 0.006f);
     return group;
 }
 

@@ -52,7 +52,7 @@ CrashTenderModel addCrashTender(Object& parent, std::string name) {
     Object& vehicle = parent.addChild(std::move(name), outOfSight);
     Object& model = vehicle.addChild("model");
     model.transform().setLocalScale(Vec3{enlargement});
-    model.add<MeshRenderer>(crashTenderMesh());
+    showProp(model, crashTenderMesh(), 0.002f);
     Object& nozzle = vehicle.addChild("spray", Vec3{0, 8.6f, 9.5f} * enlargement);
     return {vehicle, nozzle.add<ParticleEffect>(foam()),
             addLight(model, "light_left", -1.9f, Colour::hex(0xff3020)),
