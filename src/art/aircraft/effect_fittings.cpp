@@ -21,8 +21,8 @@ Object& addHidden(Object& aircraft, std::string name, Vec3 place) {
 
 /// Keeps most of the aircraft's speed, so that it streams back a little way in flight and rises at rest.
 std::vector<Emitter> blaze(float size) {
-    Emitter fire = flames(size, 40);
-    fire.inheritVelocity = 0.72f;
+    Emitter fire = flames(size, 60);
+    fire.inheritVelocity = 0.82f;
     Emitter glow = fireGlow(size);
     glow.inheritVelocity = 1;
     return {glow, fire};
@@ -33,7 +33,7 @@ void addFires(Aircraft& aircraft, const Airframe& airframe) {
     const Airframe::Engine& engine = airframe.engines.front();
     const Vec3 exhaust = airframe.placed(frontOf(airframe, engine) - axisZ * (engine.length * 0.8f));
     const Vec3 roof = airframe.placed({0, airframe.heightOf(1), -airframe.body.length * 0.52f});
-    const float size = 4 + airframe.body.height * 1.2f;
+    const float size = 6.5f + airframe.body.height;
 
     aircraft.engine_fire = addHidden(object, "engine_fire", exhaust);
     burnWhenShown(*aircraft.engine_fire, blaze(size));

@@ -76,7 +76,7 @@ std::vector<Emitter> blast() {
 void stroke(MeshBuilder& mesh, Vec3 from, Vec3 drift, float radius, int joints, Random& random) {
     constexpr float drop = 170;
     constexpr float thinnest = 4;
-    for (int joint = 0; joint < joints; ++joint) {
+    for (int joint = 0; joint < joints && from.y > 0; ++joint) {
         const auto jag = [&] { return random.range(-0.7f, 0.7f) * drop; };
         const Vec3 to = from + drift + Vec3{jag(), -drop, jag()};
         mesh.tube(from, to, radius, radius * 0.94f, 3);
