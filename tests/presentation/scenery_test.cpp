@@ -34,7 +34,7 @@ TEST_F(Scenery, WindSockWandersWithinItsRangeEvenInAPause) {
     wind.setParams(133, 113, 93);
     gameClock().setRate(0);
     Vec3 least{360}, most{0};
-    for (int step = 0; step < 5000; ++step) {
+    for (int step = 0; step < 30000; ++step) {
         rig.step();
         least = glm::min(least, object.transform().localEulerAngles());
         most = glm::max(most, object.transform().localEulerAngles());

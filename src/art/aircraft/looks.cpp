@@ -3,6 +3,7 @@
 #include "aircraft/spinner.h"
 #include "art/aircraft/airframe_mesh.h"
 #include "art/aircraft/airframe_parts.h"
+#include "art/aircraft/fuselage.h"
 #include "art/aircraft/paintwork.h"
 #include "art/props.h"
 #include "presentation/scenery/shadow_controller.h"
@@ -78,9 +79,11 @@ private:
 class GroundClearance : public Component {
 public:
     GroundClearance(const Airframe& airframe, Transform& eye)
-        : eye_(eye), eyeAtRest_(eye.localPosition()), ground_(airframe.groundLevel()),
-          lowPoints_{airframe.placed(axisZ * -airframe.gear.mainStation),
-                     airframe.placed({0, airframe.heightOf(-0.4f), airframe.body.tailLength * 0.45f - airframe.body.length})} {}
+        : eye_(eye), eyeAtRest_(eye.localPosition()), ground_(airframe.groundLevel()) {
+        const float knuckle = airframe.body.length - airframe.body.tailLength * 0.8f;
+        const float keel = std::max(Fuselage(airframe).atStation(knuckle).bottom, 0.0f);
+        lowPoints_ = {airframe.placed(axisZ * -airframe.gear.mainStation), airframe.placed({0, keel, -knuckle})};
+    }
 
 private:
     void update() override {
