@@ -66,7 +66,8 @@ TEST(AircraftTemplates, KeepWheelsAndTailOutOfTheRunwayInTheFlare) {
         aircraft.transform().setEulerAngles({-8, 0, 0});
         studio.step();
         for (const std::size_t part : {0u, 1u})
-            EXPECT_GT(lowest(worldVertices(aircraft.object().child("model"), part)), pavementLevel - 0.5f) << name;
+            EXPECT_GT(lowest(worldVertices(aircraft.object().child("model"), part)), pavementLevel - 0.5f)
+                << name;
     }
 }
 

@@ -25,7 +25,8 @@ protected:
     /// As an arrival does, a little long and a little off the line.
     Object& park(const AircraftTemplate& model) {
         const Vec2 stop = field.stands[0].frame.at(-0.9f * doorDistance(model.type), 1.5f);
-        Object& aircraft = instantiate(aircraftPrefab(model.name), atHeight(stop, 0), aboutAxis(axisY, standHeading + 3));
+        Object& aircraft =
+            instantiate(aircraftPrefab(model.name), atHeight(stop, 0), aboutAxis(axisY, standHeading + 3));
         aircraft.require<Aircraft>().setEnabled(false);
         return aircraft;
     }
@@ -45,7 +46,8 @@ protected:
         }
         const Transform& pose = aircraft.transform();
         return std::ranges::any_of(airframe.vertices, [&](const Vertex& vertex) {
-            const Vec3 point = part.transform().toLocal(pose.position() + pose.rotation() * vertex.position + axisY * pavementLevel);
+            const Vec3 point = part.transform().toLocal(pose.position() + pose.rotation() * vertex.position +
+                                                        axisY * pavementLevel);
             return glm::clamp(point, low, high) == point;
         });
     }
@@ -67,7 +69,8 @@ TEST_F(GateEquipmentTest, BridgeMeetsEveryDoorAndDrawsClearAgain) {
         setBridge(false, typeRow(model.type)->gateAngle);
         rig.wait(6);
         EXPECT_LT(glm::distance(cab.position(), aircraft.child("door").transform().position()), 0.05f);
-        EXPECT_FALSE(touches(equipment.gate.child("PivotArm/tunnel"), aircraft, *airframeMesh(airframeOf(model.type), model.livery, Detail::near)));
+        EXPECT_FALSE(touches(equipment.gate.child("PivotArm/tunnel"), aircraft,
+                             *airframeMesh(airframeOf(model.type), model.livery, Detail::near)));
 
         setBridge(true);
         rig.wait(8);
@@ -88,8 +91,11 @@ TEST_F(GateEquipmentTest, TrucksComeCloseButNeverTouchAnAircraft) {
         const Object& aircraft = park(model);
         const SharedMesh airframe = airframeMesh(airframeOf(model.type), model.livery, Detail::near);
         for (const Object* truck : {&equipment.tanker, &equipment.cargoTruck}) {
-            EXPECT_FALSE(touches(truck->child("model"), aircraft, *airframe)) << model.name << ' ' << truck->name();
-            EXPECT_LT(glm::distance(truck->transform().position(), aircraft.child("door").transform().position()), 45);
+            EXPECT_FALSE(touches(truck->child("model"), aircraft, *airframe))
+                << model.name << ' ' << truck->name();
+            EXPECT_LT(
+                glm::distance(truck->transform().position(), aircraft.child("door").transform().position()),
+                45);
         }
     }
 }

@@ -100,7 +100,8 @@ TEST(SceneAids, AllWorkInOneScene) {
     EXPECT_EQ(screen().targetFrameRate, 30);
 
     Object& gate = scenes().root().addChild("gate", {0, 0, 500});
-    gate.add<Animation>(std::vector<AnimationClip>{{"rise", 0.5f, {{}, {.offset = {0, 150, 0}}}}, {"fall", 0.5f, {{}, {}}}});
+    gate.add<Animation>(
+        std::vector<AnimationClip>{{"rise", 0.5f, {{}, {.offset = {0, 150, 0}}}}, {"fall", 0.5f, {{}, {}}}});
     gate.add<Animator>().triggers = {{"open", "rise"}, {"close", "fall"}};
     gate.add<control>();
 

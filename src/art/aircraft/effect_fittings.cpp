@@ -94,18 +94,21 @@ void addWakes(Aircraft& aircraft, const Airframe& airframe) {
 
 void furnishWaterDrop(Object& drop) {
     constexpr Colour water = Colour::hex(0xe4f3ff);
-    drop.add<ParticleEffect>(std::vector<Emitter>{{.rate = 60,
-                                                   .duration = 2.2f,
-                                                   .lifetime = {2.2f, 2.8f},
-                                                   .radius = 2,
-                                                   .direction = -axisY,
-                                                   .spread = 38, .speed = {10, 60},
-                                                   .inheritVelocity = 0.6f,
-                                                   .acceleration = {0, -75, 0},
-                                                   .drag = 0.7f,
-                                                   .size = {9, 14},
-                                                   .growth = 6,
-                                                   .colours = {Colour::hex(0x8fc8f5), Colour::hex(0xbfe2ff, 0.8f), water.withAlpha(0.45f), water.withAlpha(0)}}});
+    drop.add<ParticleEffect>(
+        std::vector<Emitter>{{.rate = 60,
+                              .duration = 2.2f,
+                              .lifetime = {2.2f, 2.8f},
+                              .radius = 2,
+                              .direction = -axisY,
+                              .spread = 38,
+                              .speed = {10, 60},
+                              .inheritVelocity = 0.6f,
+                              .acceleration = {0, -75, 0},
+                              .drag = 0.7f,
+                              .size = {9, 14},
+                              .growth = 6,
+                              .colours = {Colour::hex(0x8fc8f5), Colour::hex(0xbfe2ff, 0.8f),
+                                          water.withAlpha(0.45f), water.withAlpha(0)}}});
 }
 
 } // namespace

@@ -74,15 +74,16 @@ private:
     }
 };
 
-/// The rules pitch an aircraft about its origin, which would push its main wheels or its tail into the runway as it
-/// flares and rotates. This raises the model, and the pilot's view with it, just clear.
+/// The rules pitch an aircraft about its origin, which would push its main wheels or its tail into the runway
+/// as it flares and rotates. This raises the model, and the pilot's view with it, just clear.
 class GroundClearance : public Component {
 public:
     GroundClearance(const Airframe& airframe, Transform& eye)
         : eye_(eye), eyeAtRest_(eye.localPosition()), ground_(airframe.groundLevel()) {
         const float knuckle = airframe.body.length - airframe.body.tailLength * 0.8f;
         const float keel = std::max(Fuselage(airframe).atStation(knuckle).bottom, 0.0f);
-        lowPoints_ = {airframe.placed(axisZ * -airframe.gear.mainStation), airframe.placed({0, keel, -knuckle})};
+        lowPoints_ = {airframe.placed(axisZ * -airframe.gear.mainStation),
+                      airframe.placed({0, keel, -knuckle})};
     }
 
 private:

@@ -44,8 +44,8 @@ void paintFin(Picture& picture, const Airframe& airframe, const Livery& livery) 
     const bool overTailplane = airframe.tailplane.upFin > 0 && airframe.tailplane.upFin < 1;
     const float up = overEngine ? 0.55f : overTailplane ? 0.64f : 0.32f;
     const Vec3 centre = glm::mix(fin[2].at(0.52f), fin[3].at(0.52f), up);
-    const float radius =
-        std::min(lerp(fin[2].length, fin[3].length, up) * 0.41f, airframe.fin.height * (up > 0.5f ? 0.27f : 0.34f));
+    const float radius = std::min(lerp(fin[2].length, fin[3].length, up) * 0.41f,
+                                  airframe.fin.height * (up > 0.5f ? 0.27f : 0.34f));
     const Vec2 extent = sheet.high - sheet.low;
     const float texel = extent.x / static_cast<float>(finPatch.size.x) / radius * 1.2f;
 

@@ -56,7 +56,8 @@ void skin(MeshBuilder& mesh, Rings rings) {
             Vertex vertex = rings[i][j];
             vertex.normal =
                 vertex.normal == Vec3{0} ? axisY : glm::normalize(outward ? vertex.normal : -vertex.normal);
-            // Upright paint catches more of the sun than it should, so that a fin shows its colours from either side.
+            // Upright paint catches more of the sun than it should, so that a fin shows its colours from
+            // either side.
             vertex.normal = glm::normalize(vertex.normal + axisY * (skyward * std::abs(vertex.normal.x)));
             const std::uint32_t c = mesh.vertex(vertex);
             if (i == 0 || j == 0)

@@ -24,7 +24,8 @@ std::vector<Emitter> blast() {
                         .drag = 1.2f,
                         .size = {40, 58},
                         .growth = 2.1f,
-                        .colours = {soot.withAlpha(0), soot.withAlpha(0.3f), soot.withAlpha(0.9f), soot.withAlpha(0.7f), soot.withAlpha(0)}};
+                        .colours = {soot.withAlpha(0), soot.withAlpha(0.3f), soot.withAlpha(0.9f),
+                                    soot.withAlpha(0.7f), soot.withAlpha(0)}};
     const Emitter fireball{.burst = 30,
                            .rate = 26,
                            .duration = 0.9f,
@@ -37,19 +38,21 @@ std::vector<Emitter> blast() {
                            .drag = 2.4f,
                            .size = {30, 48},
                            .growth = 1.9f,
-                           .colours = {Colour::hex(0xfffbe0), Colour::hex(0xffe45a), Colour::hex(0xffb028), Colour::hex(0xff7014),
-                                       Colour::hex(0x9a2c0c, 0.7f), soot.withAlpha(0)}};
-    const Emitter heart{.shape = Emitter::Shape::glow,
-                        .blend = Blend::additive,
-                        .burst = 5,
-                        .rate = 8,
-                        .duration = 0.8f,
-                        .lifetime = {0.8f, 1.2f},
-                        .offset = centre * 2.0f,
-                        .radius = 28,
-                        .speed = {10, 40},
-                        .size = {90, 130},
-                        .colours = {Colour::hex(0xffd070, 0.7f), Colour::hex(0xff8020, 0.45f), Colour::hex(0xff5010, 0)}};
+                           .colours = {Colour::hex(0xfffbe0), Colour::hex(0xffe45a), Colour::hex(0xffb028),
+                                       Colour::hex(0xff7014), Colour::hex(0x9a2c0c, 0.7f),
+                                       soot.withAlpha(0)}};
+    const Emitter heart{
+        .shape = Emitter::Shape::glow,
+        .blend = Blend::additive,
+        .burst = 5,
+        .rate = 8,
+        .duration = 0.8f,
+        .lifetime = {0.8f, 1.2f},
+        .offset = centre * 2.0f,
+        .radius = 28,
+        .speed = {10, 40},
+        .size = {90, 130},
+        .colours = {Colour::hex(0xffd070, 0.7f), Colour::hex(0xff8020, 0.45f), Colour::hex(0xff5010, 0)}};
     const Emitter sparks{.shape = Emitter::Shape::streak,
                          .blend = Blend::additive,
                          .burst = 50,
@@ -95,7 +98,8 @@ void cloudGlow(MeshBuilder& mesh, Vec3 centre) {
     const std::uint32_t middle = mesh.vertex({.position = centre, .colour = light.withAlpha(0.85f)});
     const Outline rim = circleOutline(Vec2{0}, 1, 14);
     for (const Vec2 point : rim)
-        mesh.vertex({.position = centre + across * (point.x * 1300) + axisY * (point.y * 520), .colour = light.withAlpha(0)});
+        mesh.vertex({.position = centre + across * (point.x * 1300) + axisY * (point.y * 520),
+                     .colour = light.withAlpha(0)});
     for (std::uint32_t i = 0; i < rim.size(); ++i)
         mesh.triangle(middle, middle + 1 + i, middle + 1 + (i + 1) % static_cast<std::uint32_t>(rim.size()));
 }
@@ -107,7 +111,8 @@ SharedMesh buildBolts() {
     mesh.paint(colours::white);
     Random random(5);
     for (int i = 0; i < bolts; ++i) {
-        const Vec2 foot = headingVector(360.0f * static_cast<float>(i) / bolts + 20) * random.range(3600.0f, 4800.0f);
+        const Vec2 foot =
+            headingVector(360.0f * static_cast<float>(i) / bolts + 20) * random.range(3600.0f, 4800.0f);
         cloudGlow(mesh, atHeight(foot, cloudBase));
         stroke(mesh, atHeight(foot, cloudBase), Vec3{0}, 18, 13, random);
     }
@@ -118,7 +123,12 @@ SharedMesh buildBolts() {
 
 ParticleEffect& addTyreSmoke(Object& parent) {
     constexpr Colour smoke = Colour::hex(0xe9edf2);
-    const Emitter puffs{.burst = 18, .lifetime = {1.6f, 3}, .offset = {0, -12, 0}, .radius = 5, .spread = 90, .speed = {10, 42},
+    const Emitter puffs{.burst = 18,
+                        .lifetime = {1.6f, 3},
+                        .offset = {0, -12, 0},
+                        .radius = 5,
+                        .spread = 90,
+                        .speed = {10, 42},
                         .acceleration = {1, 3, 0},
                         .drag = 1.3f,
                         .size = {7, 11},
@@ -152,7 +162,9 @@ Object& addForestFlame(Object& parent, std::string name, Vec3 foot) {
 
 Object& addLightning(Object& parent, Vec2 centre) {
     Object& lightning = parent.addChild("Lightning", atHeight(centre, 0));
-    lightning.add<MeshRenderer>(madeOnce<buildBolts>(), Material{.surface = Surface::unlit, .blend = Blend::additive, .twoSided = true});
+    lightning.add<MeshRenderer>(
+        madeOnce<buildBolts>(),
+        Material{.surface = Surface::unlit, .blend = Blend::additive, .twoSided = true});
     lightning.add<Lightning>(gameClock().step());
     return lightning;
 }

@@ -39,8 +39,8 @@ Emitter smokeColumn(float size, float rate, float lifetime, Colour colour) {
             .drag = 0.25f,
             .size = {size * 0.75f, size * 1.1f},
             .growth = 3.8f,
-            .colours = {colour.withAlpha(0.3f), colour.withAlpha(0.8f), lerp(colour, thin, 0.5f).withAlpha(0.55f),
-                        thin.withAlpha(0.3f), thin.withAlpha(0)}};
+            .colours = {colour.withAlpha(0.3f), colour.withAlpha(0.8f),
+                        lerp(colour, thin, 0.5f).withAlpha(0.55f), thin.withAlpha(0.3f), thin.withAlpha(0)}};
 }
 
 ParticleEffect& burnWhenShown(Object& object, std::vector<Emitter> emitters) {

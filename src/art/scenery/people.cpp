@@ -48,7 +48,7 @@ SharedMesh buildHuddle() {
 
 /// Friends who move together, and cost one draw between them.
 std::array<SharedMesh, 4> buildParties() {
- std::array<SharedMesh, 4> parties;
+    std::array<SharedMesh, 4> parties;
     Random random(29);
     for (SharedMesh& party : parties) {
         MeshBuilder mesh;

@@ -42,5 +42,7 @@ void shootMenus(Album& album);
 void shootAirports(Album& album);
 /// Its tower view under other settings.
 void shootSettings(Album& album);
+/// A close-up of every aircraft template, and every effect at work.
+void shootModels(Album& album);
 
 } // namespace zv::lab

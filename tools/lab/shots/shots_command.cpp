@@ -17,6 +17,7 @@ constexpr Group groups[]{
     {"menus", shootMenus},
     {"airports", shootAirports},
     {"settings", shootSettings},
+    {"models", shootModels},
 };
 
 bool shots(const Arguments& arguments) {
