@@ -7,8 +7,10 @@ namespace zv {
 
 /// The sea with its shallows, and the lakes and rivers with their banks.
 void addWaters(Object& parent, const Landscape& landscape);
-/// Shores, open country, fields, the floor of the woods, and the airfield's grass, mown along `heading`.
-void addLand(Object& parent, const Site& site, float heading);
+/// Open country and its shores.
+void addLand(Object& parent, const Landscape& landscape);
+/// Fields, the floor of the woods, and the airfield's grass, mown along `heading`.
+void addGroundCover(Object& parent, const Site& site, float heading);
 /// The roads, and the one round the inside of the fence.
 void addRoads(Object& parent, const Landscape& landscape);
 

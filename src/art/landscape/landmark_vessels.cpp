@@ -1,5 +1,6 @@
 #include "art/landscape/architecture.h"
 #include "art/landscape/landmarks.h"
+#include "art/landscape/trees.h"
 
 namespace zv::landmarks {
 namespace {
@@ -17,15 +18,6 @@ Outline deckPlan(float beam, float length) {
 void addHull(MeshBuilder& mesh, float beam, float length, float freeboard, Colour colour) {
     addStoreys(mesh, deckPlan(beam * 0.94f, length * 0.94f), 0, freeboard, {colour, Glazing::none, 0.2f},
                1.06f);
-}
-
-void addSail(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) {
-    // Lit from above on both sides, as the sun shines through canvas.
-    const std::uint32_t first = mesh.vertex(a, axisY);
-    mesh.vertex(b, axisY);
-    mesh.vertex(c, axisY);
-    mesh.triangle(first, first + 1, first + 2);
-    mesh.triangle(first, first + 2, first + 1);
 }
 
 } // namespace
@@ -58,8 +50,8 @@ void ferry(MeshBuilder& mesh) {
 
 void yacht(MeshBuilder& mesh) {
     addHull(mesh, 8, 28, 3.5f, white);
-    addSail(mesh.paint(white), {0, 5, 2}, {0, 36, 2}, {4, 6, -13});
-    addSail(mesh.paint(Colour::hex(0xf6c9a0)), {0, 4, 14}, {0, 31, 2.5f}, {4, 5, 3});
+    addBlade(mesh.paint(white), {0, 5, 2}, {0, 36, 2}, {4, 6, -13});
+    addBlade(mesh.paint(Colour::hex(0xf6c9a0)), {0, 4, 14}, {0, 31, 2.5f}, {4, 5, 3});
 }
 
 void marina(MeshBuilder& mesh) {

@@ -70,7 +70,8 @@ ScenePlan landscapeStages(Airport airport) {
     stage([airport](std::optional<Site>& made, Object& root) {
         Object& parent = root.child("Landscape");
         addWaters(parent, made->landscape);
-        addLand(parent, *made, airfieldOf(airport).runways.front().ends[0].frame.heading);
+        addLand(parent, made->landscape);
+        addGroundCover(parent, *made, airfieldOf(airport).runways.front().ends[0].frame.heading);
         addStreets(parent, *made);
         addRoads(parent, made->landscape);
         addTraffic(parent.addChild("Traffic"), made->landscape);

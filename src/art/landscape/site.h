@@ -8,7 +8,8 @@
 namespace zv {
 
 /// The flat layers of the ground, from the bottom up. The airfield's pavement lies on them all.
-enum class GroundLayer { sea = 1, land, streets, banks, lakes, roads };
+/// What a higher layer hides costs nothing to draw.
+enum class GroundLayer { sea = 1, land, cover, streets, banks, lakes, grass, roads };
 
 inline Material flat(GroundLayer layer, Surface surface = Surface::ground, Sprite texture = {}) {
     return {.surface = surface, .texture = std::move(texture), .flatLayer = static_cast<int>(layer)};
@@ -19,6 +20,8 @@ struct Site {
         : landscape(plan), climate(plan.climate), zoning(plan), relief(plan), tiles(plan.centre) {}
 
     float rangeOf(Vec2 point) const { return glm::distance(point, landscape.centre); }
+    /// Houses and trees thin out with distance, and make up for it in size.
+    float enlargement(Vec2 point) const { return lerp(1, 1.9f, (rangeOf(point) - 3000) / 7000); }
     Vec3 onGround(Vec2 point) const { return atHeight(point, relief.heightAt(point)); }
     /// On a slope, that much lower, so that the downhill side of what stands there is not in the air.
     Vec3 bedded(Vec3 foot, float depth) const {

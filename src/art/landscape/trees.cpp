@@ -49,15 +49,6 @@ void addRings(MeshBuilder& mesh, const Tree& tree, std::span<const Ring> rings, 
         mesh.triangle(ringStart + side, ringStart + (side + 1) % sides, tip);
 }
 
-/// Seen from both sides, and lit as if it faced the sky.
-void addBlade(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) {
-    const std::uint32_t first = mesh.vertex(a, axisY);
-    mesh.vertex(b, axisY);
-    mesh.vertex(c, axisY);
-    mesh.triangle(first, first + 1, first + 2);
-    mesh.triangle(first, first + 2, first + 1);
-}
-
 void addPalm(MeshBuilder& mesh, const Tree& tree, Random& random) {
     const Vec2 lean = headingVector(random.range(0.0f, 360.0f)) * tree.height * 0.1f;
     const Vec3 top = tree.foot + atHeight(lean, tree.height * 0.9f);
@@ -83,6 +74,14 @@ void addPalm(MeshBuilder& mesh, const Tree& tree, Random& random) {
 }
 
 } // namespace
+
+void addBlade(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c) {
+    const std::uint32_t first = mesh.vertex(a, axisY);
+    mesh.vertex(b, axisY);
+    mesh.vertex(c, axisY);
+    mesh.triangle(first, first + 1, first + 2);
+    mesh.triangle(first, first + 2, first + 1);
+}
 
 float Tree::crownRadius() const {
     return height * (kind == TreeKind::conifer ? 0.29f : kind == TreeKind::palm ? 0.4f : 0.5f);

@@ -18,6 +18,9 @@ struct Tree {
     float crownRadius() const;
 };
 
+/// A frond or a sail: seen from both sides, and lit as if the sun shone through it.
+void addBlade(MeshBuilder& mesh, Vec3 a, Vec3 b, Vec3 c);
+
 void addTree(MeshBuilder& mesh, const Tree& tree, Random& random);
 
 } // namespace zv

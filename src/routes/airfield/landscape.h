@@ -36,6 +36,10 @@ struct District {
     Outline outline;
     float heading = 0; ///< of its streets
     float height = 0;  ///< of the tallest thing in it
+
+    bool paved() const {
+        return kind == DistrictKind::town || kind == DistrictKind::downtown || kind == DistrictKind::industry;
+    }
 };
 
 struct Road {
