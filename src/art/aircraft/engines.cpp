@@ -157,9 +157,9 @@ void drawEngine(MeshBuilder& mesh, const Airframe& airframe, const Airframe::Eng
 
 SharedMesh fanMesh() {
     MeshBuilder mesh;
-    mesh.paint(Colour::hex(0x7d8794), finish::metalGloss);
-    allRound(mesh, 11, [&] {
-        mesh.face({{0.05f, 0.2f, 0.05f}, {0.3f, 0.95f, 0.06f}, {-0.04f, 1, 0}, {-0.03f, 0.2f, 0}});
+    mesh.paint(Colour::hex(0x59636f), finish::metalGloss);
+    allRound(mesh, 20, [&] {
+        mesh.face({{-0.02f, 0.2f, 0}, {0.08f, 1, 0}, {0.29f, 0.96f, 0.06f}, {0.03f, 0.2f, 0.03f}});
     });
     drawSpinner(mesh, 0.28f, 0.4f, finish::chassis);
     mesh.paint(finish::white).box({0, 0.17f, 0.24f}, {0.2f, 0.07f, 0.14f});
