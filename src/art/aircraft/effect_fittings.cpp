@@ -81,7 +81,7 @@ void addWakes(Aircraft& aircraft, const Airframe& airframe) {
     constexpr float aboveWater = 0.2f;
     float side = -1;
     for (Ref<Trail>& wake : aircraft.trailRenderers) {
-        const Vec3 step{side * airframe.gear.track / 2, 0, -airframe.gear.mainStation * 0.6f};
+        const Vec3 step{side * airframe.gear.track / 2, 0, -airframe.gear.mainStation * 0.9f};
         wake = addFitting(aircraft.object(), "wake", airframe.placed(step) + axisY * aboveWater).add<Trail>();
         wake->startWidth = 4;
         wake->endWidth = 15;

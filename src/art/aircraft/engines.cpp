@@ -159,7 +159,7 @@ SharedMesh fanMesh() {
     MeshBuilder mesh;
     mesh.paint(Colour::hex(0x59636f), finish::metalGloss);
     allRound(mesh, 20, [&] {
-        mesh.face({{-0.02f, 0.2f, 0}, {0.08f, 1, 0}, {0.29f, 0.96f, 0.06f}, {0.03f, 0.2f, 0.03f}});
+        mesh.face({{0.03f, 0.2f, 0.03f}, {0.29f, 0.96f, 0.06f}, {0.08f, 1, 0}, {-0.02f, 0.2f, 0}});
     });
     drawSpinner(mesh, 0.28f, 0.4f, finish::chassis);
     mesh.paint(finish::white).box({0, 0.17f, 0.24f}, {0.2f, 0.07f, 0.14f});

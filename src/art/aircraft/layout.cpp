@@ -71,7 +71,7 @@ Aerofoil wingOf(const Airframe& airframe) {
         if (wing.tip == Airframe::Tip::raked) {
             foil.push_back(chordAt(0.91f, wing.tipChord * 1.25f, 0.09f));
             foil.push_back(chordAt(1, wing.tipChord * 0.25f, 0.09f));
-            foil.back().leadingEdge += Vec3{0, 0.15f, -1.2f} * wing.tipChord;
+            foil.back().leadingEdge += Vec3{0, 0.04f, -1.2f} * wing.tipChord;
         } else {
             foil.push_back(chordAt(1, wing.tipChord, 0.09f));
         }

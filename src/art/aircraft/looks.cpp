@@ -16,7 +16,7 @@ namespace {
 
 // The shares of the view's height at which parts grow plainer or go.
 constexpr float bodyNear = 0.16f;
-constexpr float bodyMiddle = 0.04f;
+constexpr float bodyMiddle = 0.05f;
 constexpr float gearNear = 0.09f;
 constexpr float gearMiddle = 0.012f;
 constexpr float smallestFan = 0.009f;
@@ -54,63 +54,65 @@ const TypeParts& partsOf(const Airframe& airframe, const Model& model) {
     return parts;
 }
 
-/// Looks after the parts that depend on what the aircraft is doing.
+/// Looks after what depends on how the aircraft is flying.
 class FlightDress : public Component {
 public:
-    Ref<MeshRenderer> gear;
-    Ref<Spinner> spinner;
-    std::vector<Ref<MeshRenderer>> blurs;
-
-private:
-    void start() override { every(0, 0.25f, &FlightDress::refresh); }
-
-    void refresh() {
-        constexpr float gearDownBelow = 330;
-        constexpr float blurFrom = 200;
-        if (gear)
-            gear->setEnabled(transform().position().y < gearDownBelow);
-        for (const Ref<MeshRenderer>& blur : blurs)
-            blur->setEnabled(spinner->speed() > blurFrom);
-    }
-};
-
-/// The rules pitch an aircraft about its origin, which would push its main wheels or its tail into the runway
-/// as it flares and rotates. This raises the model, and the pilot's view with it, just clear.
-class GroundClearance : public Component {
-public:
-    GroundClearance(const Airframe& airframe, Transform& eye)
-        : eye_(eye), eyeAtRest_(eye.localPosition()), ground_(airframe.groundLevel()) {
+    FlightDress(const Airframe& airframe, Transform& eye)
+        : airframe_(airframe), eye_(eye), eyeAtRest_(eye.localPosition()) {
         const float knuckle = airframe.body.length - airframe.body.tailLength * 0.8f;
         const float keel = std::max(Fuselage(airframe).atStation(knuckle).bottom, 0.0f);
         lowPoints_ = {airframe.placed(axisZ * -airframe.gear.mainStation),
                       airframe.placed({0, keel, -knuckle})};
     }
 
+    Ref<MeshRenderer> body;
+    Ref<MeshRenderer> gear;
+    Ref<Spinner> spinner;
+    std::vector<Ref<MeshRenderer>> blurs;
+
 private:
     void update() override {
         const Transform& aircraft = object().parent()->transform();
+        const float height = aircraft.position().y;
+        // In the air every type is easy to spot from afar, and a large one still looks the larger. On the
+        // ground it has to fit its stand.
+        body->leastSpan = lerp(0.032f, 0.048f, airframe_.body.length / 70) * lerp(0.5f, 1, height / 150);
+        if (gear)
+            gear->setEnabled(height < gearDownBelow);
+        for (const Ref<MeshRenderer>& blur : blurs)
+            blur->setEnabled(spinner->speed() > blurFrom);
+        keepClearOfTheGround(aircraft);
+    }
+
+    /// The rules pitch an aircraft about its origin, which would push its main wheels or its tail into the
+    /// runway as it flares and rotates.
+    void keepClearOfTheGround(const Transform& aircraft) {
+        const float ground = airframe_.groundLevel();
         float lift = 0;
         for (const Vec3 point : lowPoints_)
-            lift = std::max(lift, ground_ - aircraft.position().y - (aircraft.rotation() * point).y);
+            lift = std::max(lift, ground - aircraft.position().y - (aircraft.rotation() * point).y);
         const Vec3 up = axisY / aircraft.localScale();
-        transform().setLocalPosition(up * (ground_ + lift));
+        transform().setLocalPosition(up * (ground + lift));
         eye_.setLocalPosition(eyeAtRest_ + up * lift);
     }
 
+    static constexpr float gearDownBelow = 330;
+    /// In degrees a second.
+    static constexpr float blurFrom = 200;
+
+    const Airframe& airframe_;
     Transform& eye_;
     Vec3 eyeAtRest_;
-    float ground_;
-    std::array<Vec3, 2> lowPoints_;
+    std::array<Vec3, 2> lowPoints_{};
 };
 
-void addBody(Object& object, const Airframe& airframe, const Livery& livery, Model& model) {
+MeshRenderer& addBody(Object& object, const Airframe& airframe, const Livery& livery, Model& model) {
     Sprite paint = model.paint.lock();
     if (!paint)
         model.paint = paint = paintwork(airframe, livery);
     auto& body = object.add<MeshRenderer>(model.near, Material{.texture = std::move(paint)});
     body.simpler = {{bodyNear, model.middle}, {bodyMiddle, model.far}};
-    // Far away every type is easy to spot, and a large one still looks the larger.
-    body.leastSpan = lerp(0.016f, 0.03f, airframe.body.length / 70);
+    return body;
 }
 
 void addRotors(Object& model, const Airframe& airframe, const TypeParts& parts, FlightDress& dress) {
@@ -159,10 +161,9 @@ void addLooks(Object& aircraft, const Airframe& airframe, const Livery& livery) 
     Model& model = modelOf(airframe, livery);
     const TypeParts& parts = partsOf(airframe, model);
     Object& object = addFitting(aircraft, "model", axisY * airframe.groundLevel());
-    auto& dress = object.add<FlightDress>();
-    object.add<GroundClearance>(airframe, aircraft.child("PilotCam").transform());
+    auto& dress = object.add<FlightDress>(airframe, aircraft.child("PilotCam").transform());
 
-    addBody(object, airframe, livery, model);
+    dress.body = addBody(object, airframe, livery, model);
     addRotors(object, airframe, parts, dress);
     addShadow(aircraft, airframe, parts);
     if (parts.gearNear) {
