@@ -62,6 +62,9 @@ constexpr int lastGateThatNarrowsBox = 7;
 constexpr float glideSlope = 0.14545f;
 constexpr float standingTurn = 0.65f; ///< the room that a turn from rest takes, against one at taxi speed
 
+/// Rocky Mountain's aircraft come onto their stands faster than the others', and roll this much further.
+constexpr float briskGateRoll = 8;
+
 constexpr float holdToPastHold = 45;
 constexpr float exitToTaxiShort = 90;
 constexpr float decelerateBeforeExit = 300;
@@ -108,6 +111,10 @@ private:
         const Runway* runway;
         std::optional<Vec2> line; ///< where it is painted, if not just beyond the marker
     };
+
+    float gateRoll() const {
+        return clear_.gateRoll + (airfield_.airport == Airport::RavodEdivider ? briskGateRoll : 0);
+    }
 
     const Runway& runwayNamed(const JsonValue& name) const {
         const Runway* runway = airfield_.runwayOf(name.text());
@@ -188,7 +195,7 @@ private:
                 turnMarker(stand->laneCorner(), in, out, clear_.gateTurn, box));
             if (stand->gate <= lastGateThatNarrowsBox)
                 box = narrowBox;
-            put(fmt::format("gateStop{}", stand->gate), stand->frame.at(reach(box, out) - clear_.gateRoll));
+            put(fmt::format("gateStop{}", stand->gate), stand->frame.at(reach(box, out) - gateRoll()));
             from = stand->laneCorner();
         }
     }
