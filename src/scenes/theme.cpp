@@ -66,7 +66,7 @@ Object& addPanel(Object& parent, std::string name, const Layout& layout, float r
                                         .shade = coolShade,
                                         .borderWidth = 1,
                                         .borderColour = hairline,
-                                        .shadowSize = radius * 0.8f});
+                                        .shadowSize = std::min(radius, panelRadius) * 0.8f});
     return object;
 }
 
