@@ -63,13 +63,15 @@ void raiseBlock(Site& site, const Plot& plot, Random& random) {
     const MeshBuilder::Placed placed(mesh, site.bedded(foot, 12), {0, district.heading, 0});
     const float luck = random.unit();
     const float grain = lerp(0.55f, 1.25f, (site.rangeOf(plot.at) - 1000) / 4000);
-    const float girth = std::sqrt(site.enlargement(plot.at));
+    // Where towers cannot be tall, they must be slim to look like towers at all.
+    const bool squat = district.kind == DistrictKind::downtown && district.height < 300;
+    const float girth = std::sqrt(site.enlargement(plot.at)) * (squat ? 0.78f : 1);
     Vec3 size{random.range(54.0f, 76.0f) * girth, 26, random.range(54.0f, 76.0f) * girth};
     if (district.kind == DistrictKind::industry) {
         addWorks(mesh, random);
     } else if (district.kind == DistrictKind::downtown) {
         size.y = std::max(40.0f, room * lerp(0.4f, 1, 1.5f * centrality(district, plot.at)) *
-                                     lerp(0.25f, 1, luck * luck));
+                                     lerp(squat ? 0.45f : 0.25f, 1, luck * luck));
         addHighRise(mesh, size, grain, random);
     } else {
         size.y = lerp(28, room - 8, luck * luck * luck);

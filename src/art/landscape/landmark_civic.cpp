@@ -30,7 +30,7 @@ void sails(MeshBuilder& mesh) {
             const MeshBuilder::Placed half(mesh, {0, 36, z}, {}, {side, 1, 1});
             const Vec3 peak{38, 66, 22};
             mesh.paint(white).face({{56, 0, -31}, peak, {56, 0, 31}});
-            mesh.face({{56, 0, 31}, peak, {0, 12, 31}});
+            mesh.paint(Colour::hex(0xc8d2dc)).face({{56, 0, 31}, peak, {0, 12, 31}});
             mesh.face({{0, 12, 31}, peak, {0, 12, -31}});
             mesh.face({{0, 12, -31}, peak, {56, 0, -31}});
             addBeam(mesh, peak - axisY * 10.0f, peak + axisY * 13.0f, 2);

@@ -48,6 +48,25 @@ void ferry(MeshBuilder& mesh) {
     mesh.paint(red).tube({0, 25, -6}, {0, 32, -7}, 4, 3.5f, 6);
 }
 
+void tallShip(MeshBuilder& mesh) {
+    addHull(mesh, 28, 140, 14, Colour::hex(0x2c2c32));
+    mesh.paint(white).walls(deckPlan(29, 143), 7, 10);
+    for (const Vec2 mast : {Vec2{-44, 100}, Vec2{-2, 125}, Vec2{38, 112}}) {
+        addBeam(mesh.paint(Colour::hex(0x6b5038)), {0, 14, mast.x}, {0, mast.y, mast.x}, 2.5f);
+        // The yards are braced round, so that the sails show from abeam too.
+        const MeshBuilder::Placed yards(mesh, {0, 0, mast.x + 2}, {0, 50, 0}, Vec3{mast.y});
+        mesh.paint(Colour::hex(0xfff6e0));
+        for (const float foot : {0.2f, 0.46f, 0.72f}) {
+            const float half = 0.24f - 0.17f * foot;
+            const Vec3 clew{-half, foot, 0.03f};
+            const Vec3 head{half * 0.82f, foot + 0.23f, 0};
+            addBlade(mesh, clew, {-head.x, head.y, 0}, head);
+            addBlade(mesh, clew, head, {half, foot, clew.z});
+        }
+    }
+    addBlade(mesh, {0, 22, 90}, {0, 88, 46}, {3, 24, 58});
+}
+
 void yacht(MeshBuilder& mesh) {
     addHull(mesh, 8, 28, 3.5f, white);
     addBlade(mesh.paint(white), {0, 5, 2}, {0, 36, 2}, {4, 6, -13});

@@ -11,8 +11,8 @@ void raiseBridges(Site& site);
 
 namespace landmarks {
 
-inline constexpr Colour white = Colour::hex(0xfbfaf5);
-inline constexpr Colour concrete = Colour::hex(0xd8d4ca);
+inline constexpr Colour white = Colour::hex(0xeeede8);
+inline constexpr Colour concrete = Colour::hex(0xc8c4ba);
 inline constexpr Colour red = Colour::hex(0xd2432f);
 inline constexpr Colour darkGlass = Colour::hex(0x35506e);
 
@@ -52,6 +52,7 @@ void slabRock(MeshBuilder& mesh);
 void liner(MeshBuilder& mesh);
 void freighter(MeshBuilder& mesh);
 void ferry(MeshBuilder& mesh);
+void tallShip(MeshBuilder& mesh);
 void yacht(MeshBuilder& mesh);
 void marina(MeshBuilder& mesh);
 

@@ -78,6 +78,7 @@ enum class LandmarkKind {
     liner,
     freighter,
     ferry,
+    tallShip,
     yacht,
     marina,
 };
