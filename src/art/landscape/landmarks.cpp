@@ -26,7 +26,7 @@ void raiseLandmarks(Site& site) {
         needleTower, steppedSpire, crownSpire, taperedTower, glassSlab, clockTower, roundTower,  lookoutTower,
         dome,        stadium,      sails,      arches,       pylon,     globe,      church,      lighthouse,
         waterTower,  fort,         eggTanks,   crane,        refinery,  mill,       windTurbine, sulphurPiles,
-        slabRock,    liner,        freighter,  ferry, tallShip, yacht,     marina};
+        slabRock,    liner,        freighter,  ferry,        tallShip,  yacht,      marina};
     static_assert(std::size(models) == static_cast<std::size_t>(LandmarkKind::marina) + 1);
 
     for (const Landmark& landmark : site.landscape.landmarks) {

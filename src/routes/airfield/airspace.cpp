@@ -57,6 +57,10 @@ Airspace::Airspace(const Airfield& field) {
             legs_.push_back({top, level(end.frame.at(-margins.climbOut))});
         }
     }
+    // With no fence to keep it back, the town would crowd the docks and hide them from the tower.
+    if (field.afloat)
+        for (const Stand& stand : field.stands)
+            legs_.push_back({atHeight(stand.frame.origin, 0), atHeight(field.tower.at, 0)});
     const auto addCircuit = [&](const MarkerGroup& route, Vec2 baseShift) {
         const auto place = [&](const Marker& marker) {
             const bool onBase = std::ranges::find(basePoints, marker.name) != std::end(basePoints);

@@ -31,7 +31,7 @@ constexpr Row landmarkRows[] = {
     {"waterTower", 100, 25},  {"fort", 30, 110},         {"eggTanks", 85, 190},    {"crane", 170, 100},
     {"refinery", 170, 260},   {"mill", 170, 170},        {"windTurbine", 220, 30}, {"sulphurPiles", 55, 150},
     {"slabRock", 500, 300},   {"liner", 95, 220},        {"freighter", 75, 190},   {"ferry", 32, 50},
-    {"tallShip", 125, 90}, {"yacht", 36, 14},        {"marina", 36, 130},
+    {"tallShip", 125, 90},    {"yacht", 36, 14},         {"marina", 36, 130},
 };
 
 template <class Kind>
