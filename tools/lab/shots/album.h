@@ -44,5 +44,7 @@ void shootAirports(Album& album);
 void shootSettings(Album& album);
 /// A close-up of every aircraft template, and every effect at work.
 void shootModels(Album& album);
+/// Its instruction panels, popups and other windows.
+void shootInterface(Album& album);
 
 } // namespace zv::lab

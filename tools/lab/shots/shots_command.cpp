@@ -18,6 +18,7 @@ constexpr Group groups[]{
     {"airports", shootAirports},
     {"settings", shootSettings},
     {"models", shootModels},
+    {"interface", shootInterface},
 };
 
 bool shots(const Arguments& arguments) {

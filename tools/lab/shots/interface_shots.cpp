@@ -1,4 +1,5 @@
-#include "lab/interface_shots.h"
+// Pictures of the shift's interface: each instruction panel as a flight comes to it, and each window.
+#include "lab/shots/album.h"
 
 #include "aircraft/aircraft.h"
 #include "engine/clock.h"
@@ -14,14 +15,13 @@ namespace zv::lab {
 
 namespace {
 
-using Shoot = std::function<void(const std::string&)>;
 using enum FlightPhase;
 
 constexpr float panelClosingSeconds = 0.4f;
 
 class Tour {
 public:
-    Tour(Rig& rig, const Shoot& shoot) : rig_(rig), shoot_(shoot) {}
+    Tour(Rig& rig, Album& album) : rig_(rig), album_(album) {}
 
     void begin(GameMode mode) {
         GameManager::gameMode = mode;
@@ -34,12 +34,12 @@ public:
         shift().displayAchievementNotification("Great job! Adding a little more traffic...", false);
         rig_.tap("CameraToggleButton");
         rig_.wait(4);
-        shoot_("drawer");
+        album_.shoot("drawer");
         rig_.tap("CameraToggleButton");
         showPilotView();
         showPopup("pauseButton", "pause", "PopupPause/Panel/Resume");
         showPopup("quitButton", "quit", "PopupQuit/Panel/Resume");
-        showPopup("settingsButton", "settings", "Settings/Panel/Close");
+        showPopup("settingsButton", "settings-panel", "Settings/Panel/Close");
     }
 
     /// Keeps the traffic moving, with no care for its safety, until every panel has been seen.
@@ -67,10 +67,10 @@ public:
             return gameClock().rate() == 0;
         };
         rig_.waitUntil(blockTheRunway, 1000);
-        shoot_("game-over");
+        album_.shoot("game-over");
         rig_.tap("ReplayButton");
         rig_.wait(7);
-        shoot_("replay");
+        album_.shoot("replay");
     }
 
 private:
@@ -79,7 +79,7 @@ private:
     void showPopup(std::string_view opener, const std::string& name, std::string_view closer) {
         rig_.tap(opener);
         rig_.step();
-        shoot_(name);
+        album_.shoot(name);
         rig_.tap(closer);
     }
 
@@ -88,7 +88,7 @@ private:
         rig_.step();
         rig_.tap("Panel_RequestingTaxi/Panel/pilotCam");
         rig_.step();
-        shoot_("pilot-view");
+        album_.shoot("leave-pilot-view");
         rig_.tap("LeavePilotView");
     }
 
@@ -103,7 +103,7 @@ private:
 
         for (const Object& panel : requireObject("UI/Panels").children())
             if (panel.active() && panel.findChild("Panel/pilotCam") && seen_.insert(panel.name()).second)
-                shoot_(panel.name());
+                album_.shoot(panel.name());
         Main::instance->closeAircraftPanel();
     }
 
@@ -126,20 +126,22 @@ private:
     }
 
     Rig& rig_;
-    const Shoot& shoot_;
+    Album& album_;
     std::set<FlightPhase> phases_;
     std::set<std::string> seen_;
 };
 
 } // namespace
 
-void tourInterface(Rig& rig, const Shoot& shoot) {
-    Tour tour{rig, shoot};
-    tour.begin(GameMode::continuousPlay);
-    tour.showWindows();
-    tour.showPanels();
-    tour.begin(GameMode::timeTrial);
-    tour.showCrash();
+void shootInterface(Album& album) {
+    album.sitting(nameOf(Airport::KingstonJamaica), [&album](Studio& studio) {
+        Tour tour{studio, album};
+        tour.begin(GameMode::continuousPlay);
+        tour.showWindows();
+        tour.showPanels();
+        tour.begin(GameMode::timeTrial);
+        tour.showCrash();
+    });
 }
 
 } // namespace zv::lab
