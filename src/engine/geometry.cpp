@@ -137,6 +137,20 @@ Outline roundCorners(std::span<const Vec2> line, float radius, bool closed, floa
     return rounded;
 }
 
+Outline simplified(std::span<const Vec2> line, float tolerance) {
+    if (line.size() < 3)
+        return {line.begin(), line.end()};
+    const auto strayOf = [&](Vec2 corner) { return distanceToSegment(corner, line.front(), line.back()); };
+    const auto farthest = std::ranges::max_element(line.begin() + 1, line.end() - 1, {}, strayOf);
+    if (strayOf(*farthest) <= tolerance)
+        return {line.front(), line.back()};
+
+    Outline kept = simplified({line.begin(), farthest + 1}, tolerance);
+    const Outline rest = simplified({farthest, line.end()}, tolerance);
+    kept.insert(kept.end(), rest.begin() + 1, rest.end());
+    return kept;
+}
+
 Outline circleOutline(Vec2 centre, float radius, int corners) {
     Outline circle;
     for (int i = 0; i < corners; ++i) {

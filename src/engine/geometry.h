@@ -43,6 +43,9 @@ Outline mitres(std::span<const Vec2> line, bool closed);
 /// Replaces each corner by an arc of this radius, or a tighter one where the edges are short.
 Outline roundCorners(std::span<const Vec2> line, float radius, bool closed, float degreesPerPiece = 15);
 
+/// Leaves out the corners that a line can do without and still pass within `tolerance` of them.
+Outline simplified(std::span<const Vec2> line, float tolerance);
+
 /// Anticlockwise.
 Outline circleOutline(Vec2 centre, float radius, int corners);
 

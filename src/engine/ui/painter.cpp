@@ -149,11 +149,17 @@ void Painter::pushClip(std::span<const Vec2> polygon) {
     for (const Vec2 corner : polygon)
         clip.centre += clip.polygon.emplace_back(toWindow(corner)) / static_cast<float>(polygon.size());
     clip.safeRadius = -signedDistance(clip.centre, clip.polygon);
+    for (const Vec2 corner : clip.polygon)
+        clip.outerRadius = std::max(clip.outerRadius, glm::distance(corner, clip.centre));
     clips_.push_back(std::move(clip));
 }
 
 bool Painter::Clip::holds(Vec2 point) const {
-    return glm::distance(point, centre) < safeRadius || inside(point, polygon);
+    return glm::distance(point, centre) < safeRadius || (!misses(point, point) && inside(point, polygon));
+}
+
+bool Painter::Clip::misses(Vec2 least, Vec2 most) const {
+    return glm::distance(glm::clamp(centre, least, most), centre) > outerRadius;
 }
 
 void Painter::triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
@@ -169,10 +175,23 @@ void Painter::triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 
 void Painter::clipTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     piece_ = {overlay_.vertices[a], overlay_.vertices[b], overlay_.vertices[c]};
+    const Vec2 least = glm::min(piece_[0].position, glm::min(piece_[1].position, piece_[2].position));
+    const Vec2 most = glm::max(piece_[0].position, glm::max(piece_[1].position, piece_[2].position));
     for (const Clip& clip : clips_) {
-        for (std::size_t i = 0; i < clip.polygon.size() && !piece_.empty(); ++i) {
-            trim(piece_, clip.polygon[i], clip.polygon[(i + 1) % clip.polygon.size()], trimmed_);
-            piece_.swap(trimmed_);
+        if (clip.misses(least, most))
+            return;
+        Vec2 from = clip.polygon.back();
+        for (const Vec2 to : clip.polygon) {
+            const auto outside = [&](const Overlay::Vertex& v) {
+                return cross(to - from, v.position - from) < 0;
+            };
+            if (std::ranges::any_of(piece_, outside)) {
+                trim(piece_, from, to, trimmed_);
+                piece_.swap(trimmed_);
+                if (piece_.empty())
+                    return;
+            }
+            from = to;
         }
     }
     const auto first = static_cast<std::uint32_t>(overlay_.vertices.size());

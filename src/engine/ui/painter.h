@@ -66,7 +66,12 @@ private:
         Vec2 centre;
         float safeRadius;
 
+        /// And one that holds all of it.
+        float outerRadius = 0;
+
         bool holds(Vec2 point) const;
+        /// A quick test of an upright box. False does not mean that the two meet.
+        bool misses(Vec2 least, Vec2 most) const;
     };
 
     Vec2 toWindow(Vec2 point) const { return origin_ + axis_ * point.x - rightOf(axis_) * point.y; }

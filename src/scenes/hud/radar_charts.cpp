@@ -60,14 +60,14 @@ public:
     /// Pieces of land overlap, so every shore is drawn first and the land then covers those that lie inland.
     void drawShores(const Landscape& landscape) {
         const float width = 2.4f * unit_;
-        drawing_.disc(centre_, radius_, waterColour);
+        drawing_.disc(centre_, rim(), waterColour);
         for (const Shore& land : landscape.land)
-            drawing_.stroke(land.outline, width, shoreColour, true);
+            drawing_.stroke(coarse(land.outline), width, shoreColour, true);
         for (const Shore& land : landscape.land)
-            drawing_.fill(land.outline, landColour);
+            drawing_.fill(coarse(land.outline), landColour);
         for (const Shore& lake : landscape.lakes) {
-            drawing_.stroke(lake.outline, width, shoreColour, true);
-            drawing_.fill(lake.outline, waterColour);
+            drawing_.stroke(coarse(lake.outline), width, shoreColour, true);
+            drawing_.fill(coarse(lake.outline), waterColour);
         }
     }
 
@@ -80,8 +80,8 @@ public:
         for (int bearing = 10; bearing < 360; bearing += 10) {
             const Vec2 outward = headingVector(static_cast<float>(bearing));
             const float length = (bearing % 30 == 0 ? 12.0f : 6.0f) * unit_;
-            drawing_.stroke({centre_ + outward * (radius_ - length), centre_ + outward * radius_},
-                            1.6f * unit_, scaleColour);
+            drawing_.stroke({centre_ + outward * (radius_ - length), centre_ + outward * rim()}, 1.6f * unit_,
+                            scaleColour);
         }
         addLabel("N", centre_ + Vec2{0, radius_ - 14 * unit_}, theme::accent);
     }
@@ -108,7 +108,7 @@ public:
         for (const Apron& apron : airfield.aprons)
             drawing_.fill(apron.outline, pavementColour);
         for (const Taxiway& taxiway : airfield.taxiways)
-            drawing_.stroke(taxiway.centreLine, taxiway.width, pavementColour);
+            drawing_.stroke(coarse(taxiway.centreLine), taxiway.width, pavementColour);
         for (const Stand& stand : airfield.stands)
             drawing_.stroke({stand.laneCorner(), stand.frame.origin}, 1.2f * unit_, runwayColour);
         for (const HoldLine& hold : airfield.holdLines)
@@ -121,15 +121,15 @@ public:
         drawing_.disc(airfield.tower.at, 4 * unit_, theme::accent);
     }
 
-    /// Beside each threshold, on the side nearer the chart's middle.
+    /// Each just short of its threshold, or on the runway where the chart ends too soon.
     void nameRunways(const Airfield& airfield) {
         for (const Runway& runway : airfield.runways) {
             for (const Runway::End& end : runway.ends) {
-                const float side = end.frame.measure(centre_).y > 0 ? -1.0f : 1.0f;
-                Vec2 place = end.frame.at(-16 * unit_);
-                if (glm::distance(place, centre_) > radius_ - 24 * unit_)
-                    place = end.frame.at(22 * unit_, side * 26 * unit_);
-                addLabel(end.name, place, theme::ink.withAlpha(0.85f));
+                float along = -14 * unit_;
+                while (along < runway.length &&
+                       glm::distance(end.frame.at(along), centre_) > radius_ - 16 * unit_)
+                    along += unit_;
+                addLabel(end.name, end.frame.at(along), theme::ink);
             }
         }
     }
@@ -139,7 +139,7 @@ public:
         constexpr int wedges = 10;
         constexpr float wedgeDegrees = 4;
         Object& sweep = addRect(face_, "Sweep", Layout::fill());
-        auto& beam = sweep.add<Drawing>(Area{Vec2{-1}, Vec2{2}});
+        auto& beam = sweep.add<Drawing>(Area{Vec2{-radius_ / rim()}, Vec2{2 * radius_ / rim()}});
         for (int wedge = 1; wedge <= wedges; ++wedge) {
             Outline wake{Vec2{0}};
             for (int edge = 0; edge <= wedge; ++edge)
@@ -151,10 +151,15 @@ public:
     }
 
 private:
+    /// Just inside the face's edge. What reaches farther must be cut to it in every frame, which costs.
+    float rim() const { return radius_ - 1.5f * unit_; }
+    Outline coarse(const Outline& line) const { return simplified(line, 0.3f * unit_); }
+
     void addLabel(std::string text, Vec2 place, Colour colour) {
         const Vec2 share = (place - centre_) / (2 * radius_) + 0.5f;
-        Text& label = theme::addLabel(face_, "Label", {share, {0, 0}, {50, 26}, anchors::centre},
-                                      std::move(text), {.font = Font::cockpitBold, .size = 17}, colour);
+        Text& label =
+            theme::addLabel(face_, "Label", {share, {0, 0}, {50, 26}, anchors::centre}, std::move(text),
+                            {.font = Font::cockpitBold, .size = 16, .halo = true}, colour);
         upright_.labels.emplace_back(label.object());
     }
 

@@ -32,7 +32,7 @@ void furnishTag(Object& tag) {
 
     Object& plate = addRect(panel, "Image", Layout::fill());
     plate.add<Image>(theme::night, ImageStyle{.cornerRadius = 5});
-    plate.add<CanvasGroup>().alpha = 0.84f;
+    plate.add<CanvasGroup>().alpha = 0.92f;
     addRect(panel, "box", {.anchor = anchors::left, .position = {3, 0}, .size = {3, -8}, .stretch = {0, 1}})
         .add<Image>(theme::faintInk, ImageStyle{.cornerRadius = 1.5f});
 

@@ -14,11 +14,8 @@ struct Group {
 };
 
 constexpr Group groups[]{
-    {"menus", shootMenus},
-    {"airports", shootAirports},
-    {"settings", shootSettings},
-    {"models", shootModels},
-    {"interface", shootInterface},
+    {"menus", shootMenus},   {"airports", shootAirports},   {"settings", shootSettings},
+    {"models", shootModels}, {"interface", shootInterface},
 };
 
 bool shots(const Arguments& arguments) {
