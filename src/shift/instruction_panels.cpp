@@ -103,6 +103,7 @@ void fill(const Object& panel, Kind kind, Aircraft& ac) {
         offerRunways(panel, ac, false);
         break;
     case Panel_LandingRoll: enable(panel, "ExpediteOff", !ac.expeditingOff); break;
+    case Panel_TaxiIn: panel.child("trafficJam").setActive(isJammed(ac)); break;
     case Panel_RequestingTaxi:
         SetAircraftProperties::setRequestingTaxiButtons(ac);
         offerRunways(panel, ac, ownRunwayPair(ac.gate) != 0);
@@ -120,8 +121,6 @@ void fill(const Object& panel, Kind kind, Aircraft& ac) {
     case Panel_Takeoff: enable(panel, "Abort", ac.speed <= fastestAbort); break;
     default: break;
     }
-    if (Object* jam = panel.findChild("trafficJam"))
-        jam->setActive(isJammed(ac));
     panel.child("Image/Text").require<Text>().text = ac.panelContent;
 }
 

@@ -20,6 +20,8 @@ constexpr int arrivalsInThePipeline = 3;
 constexpr float decisionHeight = 130;
 constexpr float secondsToAvoid = 10;
 constexpr float heightToRejoin = 300;
+/// Past the point at which overflying the runway would count as a landing.
+constexpr float distanceToRejoin = 700;
 constexpr int mostHeldForRejoining = 2;
 
 /// To the point at which it turns towards the runway, or nothing once that is behind it.
@@ -55,12 +57,11 @@ bool CarefulController::isArriving(const Aircraft& ac) {
 }
 
 /// One that has turned in keeps its place if any speed lets it, and otherwise gives it up as late as it can.
-void CarefulController::guideIn(Aircraft& ac) {
+void CarefulController::guideIn(Aircraft& ac, Track track) {
     if (strip(ac).sentAway) {
         desk_->order(ac, "GoAround");
         return;
     }
-    Track track = forecast(ac);
     const bool unhurried = ac.emergencyInEffect && ac.speedAdjustment != SpeedAdjustment::faster;
     if ((unhurried || conflict(track, tolerated)) && bookAtSomeSpeed(ac, tolerated))
         return;
@@ -74,7 +75,9 @@ void CarefulController::guideIn(Aircraft& ac) {
         danger && (*danger < secondsToAvoid || ac.transform().position().y < decisionHeight);
     const bool missedRunway =
         ac.flightPhase == final && !ac.aircraftPath->listed(RoutePoint::delayDeceleration);
-    if (lastChance || missedRunway)
+    // A new route may put an aircraft straight on to final, with no turn at which to have been held.
+    const bool unexpected = ac.flightPhase == final && !std::exchange(strip(ac).expected, true);
+    if (lastChance || missedRunway || (unexpected && roomOnApron(ac) < 0 && !ac.emergencyInEffect))
         desk_->order(ac, "GoAround");
     booked_.push_back(std::move(track));
 }
@@ -84,21 +87,18 @@ void CarefulController::sequence(Aircraft& ac) {
     const std::optional<float> toTurn = secondsToTurn(ac);
     if (notes.sentAway || toTurn > secondsToDecideOnTurn) {
         // Only where the circuit is low is there anything to meet on it.
-        Track track = forecast(ac);
-        const std::optional<float> danger = conflict(track, dangerous);
-        if (danger && *danger < 2 * secondsToAvoid)
+        Track track = forecast(ac, {.horizon = 2 * secondsToAvoid});
+        if (conflict(track, dangerous))
             setSpeed(*desk_, ac,
                      ac.speedAdjustment == SpeedAdjustment::slower ? SpeedAdjustment::faster
                                                                    : SpeedAdjustment::slower);
-        track.fixes.resize(
-            std::min(track.fixes.size(), static_cast<std::size_t>(2 * secondsToAvoid / Track::interval)));
-        track.atThreshold.reset();
-        track.stays = false;
         booked_.push_back(std::move(track));
         return;
     }
-    if (!toTurn || (apronHasRoomFor(ac) && bookAtSomeSpeed(ac, planned)))
+    if (!toTurn)
         notes.turnedIn = true;
+    else if (roomOnApron(ac) > 0 && bookAtSomeSpeed(ac, planned))
+        notes.turnedIn = notes.expected = true;
     else
         extend(ac);
 }
@@ -117,7 +117,7 @@ bool CarefulController::bookAtSomeSpeed(Aircraft& ac, Spacing spacing) {
 }
 
 /// A queue for the gates that reached back to the runway would stop the departures that could shorten it.
-bool CarefulController::apronHasRoomFor(const Aircraft& ac) {
+int CarefulController::roomOnApron(const Aircraft& ac) {
     const auto gates = std::ranges::count(field_.stands, ac.apron, &Stand::apron);
     const auto wanting = std::ranges::count_if(inPlay_, [&](const Aircraft* other) {
         const bool landed =
@@ -126,7 +126,7 @@ bool CarefulController::apronHasRoomFor(const Aircraft& ac) {
                              (isArriving(*other) && strip(*other).turnedIn && !strip(*other).sentAway);
         return other->apron == ac.apron && (other->gate != 0 || landed || landing);
     });
-    return wanting < gates + arrivalsInThePipeline;
+    return static_cast<int>(gates + arrivalsInThePipeline - wanting);
 }
 
 void CarefulController::extend(Aircraft& ac) {
@@ -147,16 +147,16 @@ void CarefulController::bringBack(Aircraft& ac) {
         const auto held = std::ranges::count_if(inPlay_, [this](const Aircraft* other) {
             return isArriving(*other) && !strip(*other).turnedIn && strip(*other).extensions > 0;
         });
-        const Runway::End* runway = field_.runwayEnd(ac.runwayUsing);
+        const Runway::End* runway = field_.runwayEnd(strip(ac).runway);
         const Vec3 position = ac.transform().position();
         const bool overhead =
-            position.y > heightToRejoin && (!runway || runway->frame.measure(onMap(position)).x > 0);
+            position.y > heightToRejoin && (!runway || runway->frame.measure(onMap(position)).x > distanceToRejoin);
         const bool mustLand = ac.emergencyInEffect || ac.fireFighter;
         if (!overhead || (held > mostHeldForRejoining && !mustLand))
             return;
         desk_->order(ac, "Change Runway");
     }
-    desk_->orderRunway(ac, [before = ac.runwayUsing](std::string_view runway) { return runway != before; });
+    desk_->orderRunway(ac, [before = strip(ac).runway](std::string_view runway) { return runway != before; });
 }
 
 } // namespace zv::lab

@@ -38,11 +38,14 @@ void CarefulController::think(Desk& desk) {
         takeBackClearance(*ac);
     }
 
-    std::ranges::stable_sort(turnedIn, {}, [](const Aircraft* ac) {
-        return std::pair{!ac->emergencyInEffect, forecast(*ac).atThreshold.value_or(0)};
-    });
+    std::vector<std::pair<Aircraft*, Track>> approaches;
     for (Aircraft* ac : turnedIn)
-        guideIn(*ac);
+        approaches.emplace_back(ac, forecast(*ac));
+    std::ranges::stable_sort(approaches, {}, [](const auto& approach) {
+        return std::pair{!approach.first->emergencyInEffect, approach.second.atThreshold};
+    });
+    for (auto& [ac, track] : approaches)
+        guideIn(*ac, std::move(track));
 
     serveHoldLines();
 
@@ -66,7 +69,9 @@ CarefulController::Strip& CarefulController::strip(const Aircraft& ac) {
 void CarefulController::updateStrip(const Aircraft& ac) {
     Strip& notes = strip(ac);
     if (notes.route != ac.aircraftPath)
-        notes = {.route = ac.aircraftPath, .stoodSince = gameClock().time()};
+        notes = {.route = ac.aircraftPath,
+                 .runway = ac.flightPhase == FlightPhase::goAround ? notes.runway : ac.runwayUsing,
+                 .stoodSince = gameClock().time()};
     if (ac.speed != 0 && !ac.givingWay)
         notes.stoodSince = gameClock().time();
     if (ac.flightPhase == FlightPhase::final || ac.emergencyInEffect)

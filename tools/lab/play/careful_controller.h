@@ -8,6 +8,7 @@
 #include "lab/play/desk.h"
 #include "lab/play/forecast.h"
 
+#include <string>
 #include <vector>
 
 namespace zv {
@@ -28,7 +29,11 @@ private:
     /// What it remembers of an aircraft, for as long as that keeps its route.
     struct Strip {
         Ref<AircraftPath> route;
+        /// Kept through a go-around, whose route names none.
+        std::string runway;
         bool turnedIn = false;
+        /// There is room for it on its apron.
+        bool expected = false;
         /// It has been held so long that it is to go around instead.
         bool sentAway = false;
         int extensions = 0;
@@ -51,10 +56,10 @@ private:
 
     // careful_arrivals.cpp
     static bool isArriving(const Aircraft& ac);
-    void guideIn(Aircraft& ac);
+    void guideIn(Aircraft& ac, Track track);
     void sequence(Aircraft& ac);
     bool bookAtSomeSpeed(Aircraft& ac, Spacing spacing);
-    bool apronHasRoomFor(const Aircraft& ac);
+    int roomOnApron(const Aircraft& ac);
     void extend(Aircraft& ac);
     void bringBack(Aircraft& ac);
 

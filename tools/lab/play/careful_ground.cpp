@@ -7,7 +7,6 @@
 #include "aircraft/flight_phases.h"
 #include "aircraft/gate_manager.h"
 #include "engine/clock.h"
-#include "lab/play/stuck_watch.h"
 #include "routes/airfield/airfield.h"
 
 namespace zv::lab {
@@ -22,7 +21,8 @@ constexpr float longestBookingAhead = 150;
 /// Two that face each other across a runway would wait for ever for a clear way.
 constexpr float patience = 60;
 constexpr float secondsOfJam = 20;
-constexpr int mostTaxiingOutPerRunway = 5;
+constexpr int mostTaxiingOut = 4;
+constexpr int moreForEachRunway = 2;
 
 // In units of distance to taxi.
 constexpr float costOfCrossing = 1500;
@@ -109,19 +109,22 @@ void CarefulController::takeBackClearance(Aircraft& ac) {
         return;
     }
     const bool blocked = std::ranges::any_of(booked_, [&](const Track& other) {
-        return &other != &own && other.stays && firstConflict(own, other, dangerous.others);
+        const Vec2 toOther = onMap(other.fixes.front().position - own.fixes.front().position);
+        const bool rollingAhead = other.aircraft->flightPhase == landingRoll && glm::dot(toOther, headingVector(ac.heading)) > 0;
+        return &other != &own && (other.stays || (rolling && rollingAhead)) && firstConflict(own, other, dangerous.others);
     });
     if (blocked)
         desk_->order(ac, rolling ? "Abort" : own.atHoldLine ? "HoldShort" : "LineUp");
 }
 
-/// The one that has waited longest, of those that would not push back into someone's way.
+/// The one that has waited longest.
 void CarefulController::releaseFromGate() {
     const auto taxiingOut = std::ranges::count_if(inPlay_, [](const Aircraft* ac) {
         return phases::taxiingToRunway.contains(ac->flightPhase) &&
                ac->aircraftPath->built(RoutePoint::accelerate);
     });
-    if (taxiingOut >= mostTaxiingOutPerRunway + 2 * (shift_.numArrivalRunways - 1))
+    const bool gatesWanted = std::ranges::any_of(inPlay_, [](const Aircraft* ac) { return GateManager::isWaiting(*ac); });
+    if (!gatesWanted && taxiingOut >= mostTaxiingOut + moreForEachRunway * shift_.numArrivalRunways)
         return;
 
     Aircraft* next = nullptr;
@@ -151,16 +154,11 @@ float CarefulController::departureCost(const Aircraft& ac, std::string_view runw
            costOfQueueing * static_cast<float>(users);
 }
 
-/// A queue for a runway moves up in time. One that ends at a gate, or in itself, may not.
 void CarefulController::clearJam(Aircraft& ac) {
-    if (!ac.givingWay || gameClock().time() - strip(ac).stoodSince < secondsOfJam)
+    if (ac.flightPhase != taxiIn || !ac.givingWay || gameClock().time() - strip(ac).stoodSince < secondsOfJam)
         return;
-    const Aircraft* head = headOfQueue(ac);
-    if (ac.flightPhase == taxiIn || !head || GateManager::isWaiting(*head) ||
-        phases::atGate.contains(head->flightPhase)) {
-        desk_->order(ac, "trafficJam");
-        strip(ac).stoodSince = gameClock().time();
-    }
+    desk_->order(ac, "trafficJam");
+    strip(ac).stoodSince = gameClock().time();
 }
 
 } // namespace zv::lab

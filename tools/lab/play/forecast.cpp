@@ -13,7 +13,6 @@ using enum FlightPhase;
 using Point = RoutePoint;
 
 constexpr float dt = Track::interval;
-constexpr float airHorizon = 300;
 constexpr float taxiHorizon = 90;
 constexpr float secondsAfterExit = 25;
 
@@ -49,7 +48,7 @@ public:
           passesHold_(supposing.cleared || ac.instruction != Instruction::holdShort),
           linesUp_(!supposing.cleared && ac.instruction == Instruction::lineUp),
           rolloutSpeed_(ac.thresholdCrossingSpeed),
-          rolloutLength_(ac.distanceToExitAtDelayDecelerationPoint) {
+          rolloutLength_(ac.distanceToExitAtDelayDecelerationPoint), horizon_(supposing.horizon) {
         track_.aircraft = &ac;
         for (const std::span<const Point> points : {std::span<const Point>{holdLines}, {landmarks}})
             for (const Point id : points)
@@ -261,15 +260,40 @@ private:
     float rolloutLength_;
     float climbsAt_ = 1;
     float time_ = 0;
-    float horizon_ = airHorizon;
+    float horizon_;
 };
 
-bool collides(const Track::Fix& a, const Track::Fix& b, float reach) {
-    const Vec3 gap = a.position - b.position;
+bool mayCollide(const Track::Stretch& a, const Track::Stretch& b, float reach) {
+    const Vec3 gap = glm::max(glm::max(a.least - b.most, b.least - a.most), 0.0f);
     return gap.x * gap.x + gap.z * gap.z < reach * reach &&
-           std::abs(gap.y) < TrafficCheck::verticalConflictDistance + heightMargin &&
-           std::max(a.speed, b.speed) > TrafficCheck::conflictSpeed - speedMargin &&
-           std::max(a.position.y, b.position.y) < ceiling;
+           gap.y < TrafficCheck::verticalConflictDistance + heightMargin &&
+           std::max(a.topSpeed, b.topSpeed) > TrafficCheck::conflictSpeed - speedMargin &&
+           std::max(a.least.y, b.least.y) < ceiling;
+}
+
+Track::Stretch boxOf(const Track::Fix& fix) {
+    return {fix.position, fix.position, fix.speed};
+}
+
+Track boxed(Track track) {
+    for (std::size_t i = 0; i < track.fixes.size(); ++i) {
+        const Track::Fix& fix = track.fixes[i];
+        if (i % Track::Stretch::length == 0)
+            track.stretches.push_back(boxOf(fix));
+        Track::Stretch& box = track.stretches.back();
+        box = {glm::min(box.least, fix.position), glm::max(box.most, fix.position), std::max(box.topSpeed, fix.speed)};
+    }
+    return track;
+}
+
+/// The stretch that holds a moment, or the nearest to it.
+std::size_t stretchAt(const Track& track, int index) {
+    const int last = static_cast<int>(track.stretches.size()) - 1;
+    return static_cast<std::size_t>(std::clamp((index - track.delay) / Track::Stretch::length, 0, last));
+}
+
+int endOf(const Track& track) {
+    return track.delay + static_cast<int>(track.fixes.size());
 }
 
 } // namespace
@@ -284,30 +308,26 @@ const Track::Fix* Track::at(int index) const {
 Track forecast(const Aircraft& ac, const Supposing& supposing) {
     const bool standing = ac.flightPhase == disabled || (ac.givingWay && !supposing.cleared);
     if (ac.aircraftPath && !standing)
-        return Imagined(ac, supposing).fly();
-    return {.aircraft = &ac, .fixes = {{ac.transform().position(), 0}}, .stays = true};
+        return boxed(Imagined(ac, supposing).fly());
+    return boxed({.aircraft = &ac, .fixes = {{ac.transform().position(), 0}}, .stays = true});
 }
 
 std::optional<float> firstConflict(const Track& a, const Track& b, float slack) {
-    // No aircraft covers more than this between two fixes, so a wide gap rules out that many of them.
-    constexpr float longestStride = 270 * dt;
+    constexpr int length = Track::Stretch::length;
     const float reach = a.aircraft->conflictDistance + b.aircraft->conflictDistance + sideMargin;
     const int window = static_cast<int>(slack / dt);
-    const int endOfA = a.delay + static_cast<int>(a.fixes.size());
-    const int end = a.stays ? std::max(endOfA, b.delay + static_cast<int>(b.fixes.size())) : endOfA;
-    for (int i = a.delay; i < end; ++i) {
-        const Track::Fix& here = *a.at(i);
-        if (here.position.y > ceiling)
+    const int latest = std::max(endOf(a), endOf(b));
+    const int end = std::min(a.stays ? latest : endOf(a), b.stays ? latest : endOf(b) + window);
+    for (int from = a.delay; from < end; from += length) {
+        const Track::Stretch& box = a.stretches[stretchAt(a, from)];
+        const Track::Stretch* first = &b.stretches[stretchAt(b, from - window)];
+        const Track::Stretch* last = &b.stretches[stretchAt(b, from + length + window)];
+        if (std::none_of(first, last + 1, [&](const auto& other) { return mayCollide(box, other, reach); }))
             continue;
-        for (int j = std::max(i - window, b.delay); j <= i + window;) {
-            const Track::Fix* there = b.at(j);
-            if (!there)
-                break;
-            if (collides(here, *there, reach))
-                return static_cast<float>(i) * dt;
-            const float gap = glm::distance(onMap(here.position), onMap(there->position)) - reach;
-            j += std::max(static_cast<int>(gap / longestStride), 1);
-        }
+        for (int i = from; i < std::min(from + length, end); ++i)
+            for (int j = i - window; j <= i + window; ++j)
+                if (const Track::Fix* there = b.at(j); there && mayCollide(boxOf(*a.at(i)), boxOf(*there), reach))
+                    return static_cast<float>(i) * dt;
     }
     return std::nullopt;
 }

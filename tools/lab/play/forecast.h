@@ -24,9 +24,19 @@ struct Track {
         float speed;
     };
 
+    /// The box round a run of fixes, which rules most pairs of them out at a glance.
+    struct Stretch {
+        static constexpr int length = 16;
+
+        Vec3 least;
+        Vec3 most;
+        float topSpeed;
+    };
+
     const Aircraft* aircraft = nullptr;
     /// One every `interval`, the first of them `delay` intervals from now.
     std::vector<Fix> fixes;
+    std::vector<Stretch> stretches;
     int delay = 0;
     /// It stands at its last fix from then on, rather than being of no further concern.
     bool stays = false;
@@ -44,6 +54,8 @@ struct Supposing {
     std::optional<SpeedAdjustment> speed;
     /// To cross the next runway, or to take off at once from its own.
     bool cleared = false;
+    /// How far ahead to look, at most.
+    float horizon = 300;
 };
 
 Track forecast(const Aircraft& aircraft, const Supposing& supposing = {});

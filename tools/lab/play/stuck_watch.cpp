@@ -19,6 +19,18 @@ constexpr float secondsToBeStuck = 300;
 /// In these phases the panel can give an aircraft a fresh approach.
 constexpr PhaseSet redirectable{downWind, baseLeg, final, goAround, runwayChange};
 
+/// Whom an aircraft is giving way to in the end; itself if nobody. Null if the queue runs in a circle.
+const Aircraft* headOfQueue(const Aircraft& aircraft) {
+    const auto& pool = aircraft.airportScript->aircraftScriptList;
+    const Aircraft* head = &aircraft;
+    for (std::size_t links = 0; head->givingWay; ++links) {
+        if (links == pool.size())
+            return nullptr;
+        head = pool[static_cast<std::size_t>(head->stopForTraffic)].get();
+    }
+    return head;
+}
+
 bool awaitsClearance(const Aircraft& ac) {
     if (ac.flightPhase == requestingTaxi)
         return true;
@@ -56,17 +68,6 @@ std::string describe(const Aircraft& ac) {
 }
 
 } // namespace
-
-const Aircraft* headOfQueue(const Aircraft& aircraft) {
-    const auto& pool = aircraft.airportScript->aircraftScriptList;
-    const Aircraft* head = &aircraft;
-    for (std::size_t links = 0; head->givingWay; ++links) {
-        if (links == pool.size())
-            return nullptr;
-        head = pool[static_cast<std::size_t>(head->stopForTraffic)].get();
-    }
-    return head;
-}
 
 void StuckWatch::look(const AirportScript& shift) {
     progress_.resize(shift.aircraftScriptList.size());

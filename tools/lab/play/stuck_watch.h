@@ -9,14 +9,10 @@
 #include <vector>
 
 namespace zv {
-class Aircraft;
 class AirportScript;
 } // namespace zv
 
 namespace zv::lab {
-
-/// Whom an aircraft is giving way to in the end; itself if nobody. Null if the queue runs in a circle.
-const Aircraft* headOfQueue(const Aircraft& aircraft);
 
 class StuckWatch {
 public:
