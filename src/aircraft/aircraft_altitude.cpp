@@ -74,6 +74,11 @@ float Aircraft::heightAfterPhaseRule(float height, float dt) {
     case goAround:
     case runwayChange:
         altitudeAssigned = circuitHeight();
+        // A go-around from far out starts above the circuit, where climbing would never level off.
+        if (height > altitudeAssigned + levelOffWindow) {
+            verticalSpeed = std::max(verticalSpeed - 1.5f * dt, descentSpeed);
+            return height;
+        }
         verticalSpeed += 1.5f * dt;
         if (aircraftType == AircraftType::Concorde)
             verticalSpeed += 2.5f * dt;

@@ -65,7 +65,8 @@ bool AircraftPath::mayFire(RoutePoint id, float height) const {
     case final:
     case final2:
     case final3: return !phases::climbing.contains(phase);
-    case threshold: return phase == FlightPhase::final;
+    // One that has lost its route may wander over the threshold from any side, and would never find the exit.
+    case threshold: return phase == FlightPhase::final && !waypointList.empty();
     case pastHoldForOther:
     case pastHoldForOther1:
     case pastHoldForOther2:
