@@ -1,10 +1,10 @@
 // The gates as a shift finds them: some closed, some empty, and some with a departure that is ready to go.
-// Every jet bridge starts swung clear.
 #include "shift/kingston_jamaica.h"
 
 #include "aircraft/adjust_position_by_angle.h"
 #include "aircraft/aircraft.h"
 #include "aircraft/gate_equipment.h"
+#include "aircraft/gate_height_script.h"
 #include "aircraft/gate_manager.h"
 #include "routes/airfield/airfield_file.h"
 #include "shift/airport_rules.h"
@@ -29,6 +29,11 @@ void KingstonJamaica::setUpGates() {
         GateManager::gate(gate).taken = true;
     for (const Ref<Object>& tug : jeepList)
         tug->require<Tug>().setEnabled(false);
+    // Each parked departure then brings its own bridge back to its door.
+    for (const Ref<Object>& bridge : gateList) {
+        bridge->child("PivotArm").require<JetBridgeArm>().open = true;
+        bridge->require<GateHeightScript>().open = true;
+    }
     for (const int gate : rules.parkedGates)
         createGatedPlanes(gate);
 }

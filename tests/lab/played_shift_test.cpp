@@ -39,7 +39,8 @@ TEST_F(APlayedShift, AnAircraftIsStuckOnlyIfNoClearanceWouldMoveIt) {
         watch.look(*shift);
     }
     using testing::HasSubstr;
-    EXPECT_THAT(watch.stuck(), testing::UnorderedElementsAre(HasSubstr("slot 26 B737"), HasSubstr("slot 27 B737")));
+    EXPECT_THAT(watch.stuck(),
+                testing::UnorderedElementsAre(HasSubstr("slot 26 B737"), HasSubstr("slot 27 B737")));
 }
 
 } // namespace

@@ -19,13 +19,15 @@ protected:
     }
     ForestFire& fire() const { return shift->object().require<ForestFire>(); }
     auto flames() const {
-        return std::ranges::count_if(fire().fireList, [](const Ref<Object>& flame) { return flame->active(); });
+        return std::ranges::count_if(fire().fireList,
+                                     [](const Ref<Object>& flame) { return flame->active(); });
     }
 };
 
 TEST_F(TheForestFire, BurnsOnlyInTheFireModesWhichAddFiveFighters) {
-    for (const auto& [mode, burning, aircraft] :
-         {std::tuple{GameMode::timeTrial, 0, 30u}, {GameMode::fire, 15, 35u}, {GameMode::largeFire, 40, 35u}}) {
+    for (const auto& [mode, burning, aircraft] : {std::tuple{GameMode::timeTrial, 0, 30u},
+                                                  {GameMode::fire, 15, 35u},
+                                                  {GameMode::largeFire, 40, 35u}}) {
         light(mode);
         EXPECT_EQ(flames(), burning);
         EXPECT_EQ(shift->aircraftScriptList.size(), aircraft);

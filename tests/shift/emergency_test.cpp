@@ -18,9 +18,14 @@ protected:
     FireTruck& tender() const { return shift->fireTruck1->require<FireTruck>(); }
 
     Aircraft& arrivalWith(EmergencyType type) {
-        Aircraft& ac = *shift->spawnArrival();
-        generator().emergencyPreSetup(ac, type);
-        return ac;
+        Aircraft* ac = shift->spawnArrival();
+        std::vector<Aircraft*> tooSmall;
+        for (; types::noTug.contains(ac->aircraftType); ac = shift->spawnArrival())
+            tooSmall.push_back(ac);
+        for (Aircraft* small : tooSmall)
+            small->removeExpiredAircraft();
+        generator().emergencyPreSetup(*ac, type);
+        return *ac;
     }
 };
 
@@ -42,15 +47,17 @@ TEST_F(AnEmergency, ComesToEveryTenthAirlinerAtTheTopRate) {
             generator().flightEnded(airliner);
         }
     }
-    EXPECT_THAT(chosen, testing::UnorderedElementsAre(crash, cheetah, hydraulic, birdstrike, blown_tire, engine_fire,
-                                                      medical_issue, engine_failure, fire_on_board));
+    EXPECT_THAT(chosen,
+                testing::UnorderedElementsAre(crash, cheetah, hydraulic, birdstrike, blown_tire, engine_fire,
+                                              medical_issue, engine_failure, fire_on_board));
 }
 
 TEST_F(AnEmergency, NamesTheCallsignOnTheTagAndRaisesTheAlarm) {
     beginEmpty();
     const Aircraft& ac = arrivalWith(fuel);
     const std::vector<std::string> notices = noticesOver(16);
-    EXPECT_THAT(notices, testing::ElementsAre(ac.callsign + " is coming in low on fuel!  Give them priority!"));
+    EXPECT_THAT(notices,
+                testing::ElementsAre(ac.callsign + " is coming in low on fuel!  Give them priority!"));
     EXPECT_THAT(GameManager::newEmergencyTweet_string, testing::StartsWith(ac.callsign));
     EXPECT_EQ(ac.aircraftLabelEmrText->text, "EMR");
     EXPECT_EQ(shift->trafficRateHeaderText->text, "EMERGENCY");
@@ -137,7 +144,8 @@ TEST_P(EveryEmergency, RunsToItsEndUnderACarefulController) {
         generator().emergencyPreSetup(ac, type);
     }
 
-    ASSERT_TRUE(played.play(900, [&] { return ac.flightPhase == FlightPhase::loading || !ac.object().active(); }));
+    ASSERT_TRUE(
+        played.play(900, [&] { return ac.flightPhase == FlightPhase::loading || !ac.object().active(); }));
     EXPECT_EQ(ac.object().active(), type != crash) << "all but one can be saved";
     EXPECT_EQ(generator().begun(), 1);
     EXPECT_FALSE(GameManager::emergencyInEffect || generator().preSetupInEffect());
@@ -147,7 +155,8 @@ TEST_P(EveryEmergency, RunsToItsEndUnderACarefulController) {
 
 std::vector<Case> allCases() {
     std::vector<Case> cases{{fuel, false}, {runway_excursion, false}, {birdstrike, true}, {blown_tire, true}};
-    for (const EmergencyType type : {crash, cheetah, hydraulic, engine_fire, fire_on_board, medical_issue, engine_failure})
+    for (const EmergencyType type :
+         {crash, cheetah, hydraulic, engine_fire, fire_on_board, medical_issue, engine_failure})
         cases.insert(cases.end(), {{type, false}, {type, true}});
     return cases;
 }

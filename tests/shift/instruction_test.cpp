@@ -26,6 +26,7 @@ protected:
         dispatcher().closeAircraftPanel();
         rig.wait(0.2f);
         dispatcher().openAircraftPanel(ac, middle());
+        rig.step();
     }
     static std::vector<std::string> offered() {
         std::vector<std::string> names;
@@ -91,9 +92,9 @@ TEST_F(Instructing, EachPhaseHasItsPanelWithTheStandingClearanceDisabled) {
     beginEmpty();
     Aircraft& ac = inView();
     const std::pair<FlightPhase, const char*> panels[] = {
-        {baseLeg, "Panel_Inbound"},   {final, "Panel_FinalApproach"}, {goAround, "Panel_GoAround"},
-        {flare, "Panel_LandingRoll"}, {taxiIn, "Panel_TaxiIn"},       {loading, "Panel_Loading"},
-        {taxiShort, "Panel_TaxiShort"}, {rotate, "Panel_Climbout"},   {doomed, ""}};
+        {baseLeg, "Panel_Inbound"},     {final, "Panel_FinalApproach"}, {goAround, "Panel_GoAround"},
+        {flare, "Panel_LandingRoll"},   {taxiIn, "Panel_TaxiIn"},       {loading, "Panel_Loading"},
+        {taxiShort, "Panel_TaxiShort"}, {rotate, "Panel_Climbout"},     {doomed, ""}};
     shift->pauseFunction();
     for (const auto& [phase, name] : panels) {
         ac.flightPhase = phase;
@@ -170,7 +171,8 @@ TEST_F(Instructing, WindowsPauseTheShiftAndBringBackOnlyTheTagsOfAircraftInPlay)
     EXPECT_FALSE(slot(0).aircraftLabel->active());
     shift->closeSettings();
     EXPECT_EQ(gameClock().rate(), 1);
-    EXPECT_EQ(std::ranges::count_if(shift->aircraftLabelList, [](const auto& tag) { return tag->active(); }), 4);
+    EXPECT_EQ(std::ranges::count_if(shift->aircraftLabelList, [](const auto& tag) { return tag->active(); }),
+              4);
 }
 
 TEST_F(Instructing, TheTowerAndThresholdViewsComeBackAsTheyWereLeft) {

@@ -1,6 +1,6 @@
 #include "engine/store.h"
-#include "engine/ui/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "shift/achievement_notification.h"
 #include "shift/fire_record.h"
 #include "shift/game_modes.h"
@@ -21,9 +21,15 @@ protected:
         for (int i = 0; i < planes; ++i)
             shift->adjustLandings(1);
     }
-    void awaitGameOver() { ASSERT_TRUE(rig.waitUntil([] { return gameClock().rate() == 0; }, 30)); }
-    auto verdict() const { return std::pair{shift->gameOverTitleText->text, shift->gameOverFeedbackText->text}; }
-    static float best(GameMode mode) { return store().getFloat(bestResultKey(Airport::KingstonJamaica, mode)); }
+    void awaitGameOver() {
+        ASSERT_TRUE(rig.waitUntil([] { return gameClock().rate() == 0; }, 30));
+    }
+    auto verdict() const {
+        return std::pair{shift->gameOverTitleText->text, shift->gameOverFeedbackText->text};
+    }
+    static float best(GameMode mode) {
+        return store().getFloat(bestResultKey(Airport::KingstonJamaica, mode));
+    }
 };
 
 TEST_F(Modes, TheScoreIsWholeAndNeverNegativeAndStressHasThreeColours) {
@@ -33,7 +39,8 @@ TEST_F(Modes, TheScoreIsWholeAndNeverNegativeAndStressHasThreeColours) {
     shift->adjustScore(-2000);
     EXPECT_EQ(Stats::sessionScore, 0);
 
-    for (const auto& [stress, red, green] : {std::tuple{0.32f, false, true}, {0.33f, true, true}, {0.66f, true, false}}) {
+    for (const auto& [stress, red, green] :
+         {std::tuple{0.32f, false, true}, {0.33f, true, true}, {0.66f, true, false}}) {
         shift->adjustSanitySlider(5);
         shift->adjustSanitySlider(-stress);
         EXPECT_EQ(shift->sanityImage->colour.r > 0, red) << stress;
@@ -125,8 +132,11 @@ TEST_F(Modes, ACrashEndsTheShiftAndNoReplayChangesItsResult) {
 }
 
 TEST_F(Modes, OnlyTheBestFireTimeIsARecordThoughTheLastIsKeptForTheServer) {
-    const std::tuple<int, bool, const char*> runs[] = {
-        {605, false, "10:05"}, {900, false, "10:05"}, {700, false, "10:05"}, {605, false, "10:05"}, {125, true, "2:05"}};
+    const std::tuple<int, bool, const char*> runs[] = {{605, false, "10:05"},
+                                                       {900, false, "10:05"},
+                                                       {700, false, "10:05"},
+                                                       {605, false, "10:05"},
+                                                       {125, true, "2:05"}};
     for (const auto& [seconds, isRecord, bestText] : runs) {
         EXPECT_EQ(recordFireTime(fire, seconds), isRecord) << seconds;
         EXPECT_EQ(store().getString("regFireExtinguishString"), bestText);

@@ -11,7 +11,7 @@ namespace {
 
 using ShiftStart = ShiftFixture;
 
-TEST_F(ShiftStart, EveryAirportParksItsDeparturesAndFreesOnlyGatesThatItHas) {
+TEST_F(ShiftStart, EveryAirportParksItsDeparturesAtTheirBridges) {
     const int parked[] = {4, 4, 4, 4, 4, 4, 9, 6};
     for (const Airport airport : allAirports) {
         SCOPED_TRACE(nameOf(airport));
@@ -22,13 +22,15 @@ TEST_F(ShiftStart, EveryAirportParksItsDeparturesAndFreesOnlyGatesThatItHas) {
             const Aircraft& ac = slot(i);
             const plan::Frame& stand = airfieldOf(airport).stand(ac.gate)->frame;
             EXPECT_EQ(ac.flightPhase, FlightPhase::requestingTaxi);
-            EXPECT_THAT(onMap(ac.transform().position()), Near(stand.at(-doorDistance(ac.aircraftType)), 0.1f));
+            EXPECT_THAT(onMap(ac.transform().position()),
+                        Near(stand.at(-doorDistance(ac.aircraftType)), 0.1f));
             EXPECT_TRUE(GateManager::gate(ac.gate).taken);
         }
         for (int gate = 1; gate <= gateCount; ++gate) {
             const bool occupied = std::ranges::count(airportRules().parkedGates, gate) == 1;
             EXPECT_EQ(shift->gateList[gate - 1]->child("PivotArm").require<JetBridgeArm>().open, !occupied);
-            EXPECT_TRUE(GateManager::gate(gate).taken || airfieldOf(airport).stand(gate)) << gate;
+            EXPECT_EQ(GateManager::gate(gate).taken,
+                      occupied || std::ranges::count(airportRules().closedGates, gate));
         }
     }
 }
@@ -40,8 +42,9 @@ TEST_F(ShiftStart, TheTrafficRateComesFromTheSettingsUnlessTheModeSetsIt) {
     for (const auto& [mode, saved, used] : cases) {
         begin({.mode = mode, .trafficRate = saved});
         EXPECT_EQ(GameManager::busyness, used) << nameOf(mode);
-        EXPECT_EQ(store().getFloat("trafficRate"), std::min(saved, 10.0f));
     }
+    begin({.mode = timeTrial, .trafficRate = 14});
+    EXPECT_EQ(store().getFloat("trafficRate"), 10);
 }
 
 TEST_F(ShiftStart, StoredSettingsCountOnlyOnceTheyHaveBeenSavedAndTheCabStartsOff) {

@@ -67,8 +67,9 @@ TEST_F(Traffic, ACollisionNeedsSpeedNearnessAndLowHeight) {
     const struct {
         float speed, gap, height, otherHeight;
         bool collides;
-    } cases[] = {{41, 69, 0, 0, true},   {40, 10, 0, 0, false},    {160, 70, 0, 0, false},     {160, 10, 24.9f, 0, true},
-                 {160, 10, 25, 0, false}, {160, 10, 500, 490, true}, {160, 10, 501, 490, false}};
+    } cases[] = {{41, 69, 0, 0, true},      {40, 10, 0, 0, false},   {160, 70, 0, 0, false},
+                 {160, 10, 24.9f, 0, true}, {160, 10, 25, 0, false}, {160, 10, 500, 490, true},
+                 {160, 10, 501, 490, false}};
     for (const auto& c : cases) {
         Aircraft& a = place({0, c.height, 0}, 0, c.speed);
         Aircraft& b = place({c.gap, c.otherHeight, 0});

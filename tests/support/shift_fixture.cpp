@@ -46,7 +46,8 @@ std::pair<Aircraft&, Aircraft&> ShiftFixture::collide(Vec3 where) {
 }
 
 int ShiftFixture::inPlay() const {
-    return static_cast<int>(std::ranges::count_if(shift->aircraftList, [](const auto& each) { return each->active(); }));
+    return static_cast<int>(
+        std::ranges::count_if(shift->aircraftList, [](const auto& each) { return each->active(); }));
 }
 
 std::string ShiftFixture::textOf(std::string_view path) {

@@ -23,7 +23,8 @@ protected:
     void beginEmpty(const lab::ShiftChoices& choices = {});
 
     /// A B737 with no route, which keeps its heading and speed. It is taken from the end of the pool.
-    Aircraft& place(Vec3 position, float heading = 0, float speed = 0, FlightPhase phase = FlightPhase::taxiOut);
+    Aircraft& place(Vec3 position, float heading = 0, float speed = 0,
+                    FlightPhase phase = FlightPhase::taxiOut);
     /// Two of them that collide at once.
     std::pair<Aircraft&, Aircraft&> collide(Vec3 where = {9000, 0, 9000});
 

@@ -74,7 +74,8 @@ void CarefulController::guideIn(Aircraft& ac, Track track) {
     const bool lastChance =
         danger && (*danger < secondsToAvoid || ac.transform().position().y < decisionHeight);
     const bool missedRunway =
-        ac.flightPhase == final && (ac.aircraftPath->point(RoutePoint::threshold).expired || !ac.aircraftPath->listed(RoutePoint::delayDeceleration));
+        ac.flightPhase == final && (ac.aircraftPath->point(RoutePoint::threshold).expired ||
+                                    !ac.aircraftPath->listed(RoutePoint::delayDeceleration));
     // A new route may put an aircraft straight on to final, with no turn at which to have been held.
     const bool unexpected = ac.flightPhase == final && !std::exchange(strip(ac).expected, true);
     if (lastChance || missedRunway || (unexpected && roomOnApron(ac) < 0 && !ac.emergencyInEffect))
@@ -149,8 +150,8 @@ void CarefulController::bringBack(Aircraft& ac) {
         });
         const Runway::End* runway = field_.runwayEnd(strip(ac).runway);
         const Vec3 position = ac.transform().position();
-        const bool overhead =
-            position.y > heightToRejoin && (!runway || runway->frame.measure(onMap(position)).x > distanceToRejoin);
+        const bool overhead = position.y > heightToRejoin &&
+                              (!runway || runway->frame.measure(onMap(position)).x > distanceToRejoin);
         const bool mustLand = ac.emergencyInEffect || ac.fireFighter;
         if (!overhead || (held > mostHeldForRejoining && !mustLand))
             return;

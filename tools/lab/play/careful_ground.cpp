@@ -110,8 +110,10 @@ void CarefulController::takeBackClearance(Aircraft& ac) {
     }
     const bool blocked = std::ranges::any_of(booked_, [&](const Track& other) {
         const Vec2 toOther = onMap(other.fixes.front().position - own.fixes.front().position);
-        const bool rollingAhead = other.aircraft->flightPhase == landingRoll && glm::dot(toOther, headingVector(ac.heading)) > 0;
-        return &other != &own && (other.stays || (rolling && rollingAhead)) && firstConflict(own, other, dangerous.others);
+        const bool rollingAhead =
+            other.aircraft->flightPhase == landingRoll && glm::dot(toOther, headingVector(ac.heading)) > 0;
+        return &other != &own && (other.stays || (rolling && rollingAhead)) &&
+               firstConflict(own, other, dangerous.others);
     });
     if (blocked)
         desk_->order(ac, rolling ? "Abort" : own.atHoldLine ? "HoldShort" : "LineUp");
@@ -123,7 +125,8 @@ void CarefulController::releaseFromGate() {
         return phases::taxiingToRunway.contains(ac->flightPhase) &&
                ac->aircraftPath->built(RoutePoint::accelerate);
     });
-    const bool gatesWanted = std::ranges::any_of(inPlay_, [](const Aircraft* ac) { return GateManager::isWaiting(*ac); });
+    const bool gatesWanted =
+        std::ranges::any_of(inPlay_, [](const Aircraft* ac) { return GateManager::isWaiting(*ac); });
     if (!gatesWanted && taxiingOut >= mostTaxiingOut + moreForEachRunway * shift_.numArrivalRunways)
         return;
 

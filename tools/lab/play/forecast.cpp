@@ -47,8 +47,8 @@ public:
           braking_(ac.decelerationRate), climb_(ac.verticalSpeed), pushback_(ac.pushback),
           passesHold_(supposing.cleared || ac.instruction != Instruction::holdShort),
           linesUp_(!supposing.cleared && ac.instruction == Instruction::lineUp),
-          rolloutSpeed_(ac.thresholdCrossingSpeed),
-          rolloutLength_(ac.distanceToExitAtDelayDecelerationPoint), horizon_(supposing.horizon) {
+          rolloutSpeed_(ac.thresholdCrossingSpeed), rolloutLength_(ac.distanceToExitAtDelayDecelerationPoint),
+          horizon_(supposing.horizon) {
         track_.aircraft = &ac;
         for (const std::span<const Point> points : {std::span<const Point>{holdLines}, {landmarks}})
             for (const Point id : points)
@@ -281,7 +281,8 @@ Track boxed(Track track) {
         if (i % Track::Stretch::length == 0)
             track.stretches.push_back(boxOf(fix));
         Track::Stretch& box = track.stretches.back();
-        box = {glm::min(box.least, fix.position), glm::max(box.most, fix.position), std::max(box.topSpeed, fix.speed)};
+        box = {glm::min(box.least, fix.position), glm::max(box.most, fix.position),
+               std::max(box.topSpeed, fix.speed)};
     }
     return track;
 }
@@ -326,7 +327,8 @@ std::optional<float> firstConflict(const Track& a, const Track& b, float slack) 
             continue;
         for (int i = from; i < std::min(from + length, end); ++i)
             for (int j = i - window; j <= i + window; ++j)
-                if (const Track::Fix* there = b.at(j); there && mayCollide(boxOf(*a.at(i)), boxOf(*there), reach))
+                if (const Track::Fix* there = b.at(j);
+                    there && mayCollide(boxOf(*a.at(i)), boxOf(*there), reach))
                     return static_cast<float>(i) * dt;
     }
     return std::nullopt;
