@@ -59,7 +59,6 @@ protected:
 
 TEST_F(GateEquipmentTest, BridgeMeetsEveryDoorAndDrawsClearAgain) {
     const Transform& cab = equipment.gate.child("PivotArm/cab").transform();
-    setBridge(true);
     rig.step();
     for (const AircraftTemplate& model : aircraftTemplates()) {
         if (types::floatplanes.contains(model.type) || types::straightOut.contains(model.type))

@@ -204,10 +204,12 @@ private:
             return;
         const float clearance = doorHeight_ * 0.3f + cabin.windowWidth * 0.6f;
         const auto row = [&](float from, float to, float height) {
-            for (float station = from; station < to; station += cabin.pitch)
+            for (int i = 0; static_cast<float>(i) * cabin.pitch < to - from; ++i) {
+                const float station = from + static_cast<float>(i) * cabin.pitch;
                 if (std::ranges::none_of(doors_,
                                          [&](float door) { return std::abs(door - station) < clearance; }))
                     paintWindow(station, height, cabin.windowWidth);
+            }
         };
 
         constexpr float inJumboNose = 3.4f;

@@ -36,10 +36,12 @@ constexpr std::array<DebrisRow, 6> debrisRows{{
 void barrel(MeshBuilder& mesh, float from, float to) {
     mesh.paint(finish::white, finish::paintGloss).tube(axisZ * from, axisZ * to, 1, 1);
     mesh.paint(scorched).tube(axisZ * (from - 0.15f), axisZ * (to + 0.15f), 0.9f, 0.9f, 7);
-    for (float z = from + 0.3f; z < to; z += 0.4f)
-        mesh.paint(finish::glass).box({0, 0.25f, z}, {1.98f, 0.2f, 0.16f});
+    constexpr float windowPitch = 0.4f;
+    for (int i = 1; i <= static_cast<int>((to - from) / windowPitch - 0.5f); ++i)
+        mesh.paint(finish::glass)
+            .box({0, 0.25f, from + windowPitch * static_cast<float>(i)}, {1.98f, 0.2f, 0.16f});
     Random random(2);
-    for (float angle = 0; angle < 360; angle += 60) {
+    for (int angle = 0; angle < 360; angle += 60) {
         const MeshBuilder::Placed round(mesh, Vec3{0}, {0, 0, angle});
         mesh.paint(random.range(0, 2) ? sooty : scorched);
         slab(mesh, {{from - random.range(0.3f, 0.9f), 1.15f}, {from + 0.2f, 1.03f}, {from + 0.2f, 0.9f}},

@@ -76,8 +76,9 @@ Object& addTruck(Object& stand, std::string name, VehicleMotion::Type type, Vec2
 
 Object& addGate(Object& stand, const std::string& number) {
     Object& gate = stand.addChild("gate" + number, jetBridgePivot);
-    gate.add<GateHeightScript>();
-    gate.addChild("PivotArm").add<DoorScript>();
+    // Clear of the stand, until an aircraft calls for it.
+    gate.add<GateHeightScript>().open = true;
+    gate.addChild("PivotArm").add<DoorScript>().open = true;
     return gate;
 }
 

@@ -58,7 +58,7 @@ Aircraft& display(std::string_view name, Vec3 position = Vec3{0}, float heading 
 }
 
 void fly(Studio& studio, Aircraft& aircraft, float speed, float seconds) {
-    for (float time = 0; time < seconds; time += Clock::stepSeconds) {
+    for (int step = 0; step < static_cast<int>(seconds * Clock::stepsPerSecond); ++step) {
         aircraft.transform().translateLocal(axisZ * speed * Clock::stepSeconds);
         studio.step();
     }
