@@ -9,6 +9,7 @@ std::vector<Command> allCommands() {
     commands.push_back(playCommand);
     commands.push_back(shotsCommand);
     commands.push_back(benchCommand);
+    commands.push_back(monkeyCommand);
     return commands;
 }
 

@@ -10,6 +10,7 @@ extern const Command flyCommand;
 extern const Command playCommand;
 extern const Command shotsCommand;
 extern const Command benchCommand;
+extern const Command monkeyCommand;
 
 std::vector<Command> allCommands();
 
