@@ -1,5 +1,6 @@
 #include "aircraft/aircraft.h"
 #include "engine/scenes.h"
+#include "frontend/settings/settings_screen.h"
 #include "lab/play/busy_shift.h"
 #include "lab/shots/album.h"
 #include "scenes/scenes.h"
@@ -67,12 +68,13 @@ void shootAirports(Album& album) {
 }
 
 void shootSettings(Album& album) {
+    const Slider::Range heights = rangeOf(Setting::towerHeight);
     const float otherCab = 1 - defaultOf(Setting::controlRoom);
     const std::vector<std::pair<std::string_view, SettingChanges>> variations{
         {"rain", {{Setting::weather, 1}}},
         {otherCab == 1 ? "cab" : "no-cab", {{Setting::controlRoom, otherCab}}},
-        {"lowest", {{Setting::towerHeight, 0}}},
-        {"highest", {{Setting::towerHeight, 1}}},
+        {"lowest", {{Setting::towerHeight, heights.least}}},
+        {"highest", {{Setting::towerHeight, heights.most}}},
     };
     for (const Airport airport : allAirports)
         for (const auto& variation : variations)
