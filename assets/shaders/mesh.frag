@@ -7,15 +7,13 @@ in vec3 fromEye;
 #ifdef SOLID
 in vec4 normalAndGloss;
 #endif
+#if defined(GROUND) || defined(WATER)
+in vec2 inNoise;
+#endif
 #ifdef TEXTURED
 in vec2 texel;
 #endif
 out vec4 pixel;
-
-// The noise at this place on the map, about 0. It lies askew so that its grid does not follow the compass.
-vec4 noiseHere(float period, vec2 drift) {
-    return texture(noise, mat2(0.8, 0.6, -0.6, 0.8) / period * (fromEye.xz + eye.xz) + drift) - 0.5;
-}
 
 #if defined(SOLID)
 
@@ -28,7 +26,7 @@ vec3 shade(vec3 colour, vec3 sight) {
 #elif defined(GROUND)
 
 vec3 shade(vec3 colour, vec3 sight) {
-    vec2 grain = noiseHere(2600.0, vec2(0.0)).ra;
+    vec2 grain = texture(noise, inNoise).ra - 0.5;
     // Growing things vary far more than paving does, and dry to yellow in patches.
     float lush = clamp(5.0 * (colour.g - colour.b), 0.0, 1.0);
     return colour * (1.0 + grain.x * (0.12 + 0.13 * lush) + grain.y * lush * vec3(0.34, 0.10, 0.04));
@@ -37,7 +35,7 @@ vec3 shade(vec3 colour, vec3 sight) {
 #elif defined(WATER)
 
 vec3 shade(vec3 colour, vec3 sight) {
-    vec4 waves = noiseHere(1500.0, seconds * vec2(0.0012, 0.0021));
+    vec4 waves = texture(noise, inNoise) - 0.5;
     // Two sets of ripples swell and sink in turn, and the wind roughens some patches more than others. Far
     // off, the mipmaps flatten them, so nothing is left to sparkle.
     float toward = (waves.g * waveCosine + waves.b * waveSine) * (0.42 + 0.45 * waves.a);
@@ -49,8 +47,8 @@ vec3 shade(vec3 colour, vec3 sight) {
 
     vec3 bounce = vec3(sight.x + aside * sight.z, facing + toward, sight.z - aside * sight.x);
     float sheen = fourthPower(fourthPower(max(dot(bounce, toSun), 0.0) * inversesqrt(dot(bounce, bounce))));
-    float glint = (1.0 - wetness) * (0.13 * sheen + 0.8 * fourthPower(sheen * sheen));
-    return mix(colour * (1.0 - 0.4 * toward), mirrored, mirroring) + sunlight * glint;
+    float glint = (1.0 - wetness) * (0.11 * sheen + 0.8 * fourthPower(sheen * sheen));
+    return mix(colour * (1.0 - 0.4 * toward), mirrored, mirroring) + vec3(0.82, 0.78, 0.70) * glint;
 }
 
 #else

@@ -15,6 +15,9 @@ out vec3 fromEye;
 #if defined(SOLID) && !defined(COARSE)
 out vec4 normalAndGloss;
 #endif
+#if defined(GROUND) || defined(WATER)
+out vec2 inNoise;
+#endif
 #ifdef TEXTURED
 out vec2 texel;
 #endif
@@ -26,6 +29,11 @@ vec3 placedNormal() {
     mat3 axes = mat3(placement);
     vec3 squaredScale = axes[0] * axes[0] + axes[1] * axes[1] + axes[2] * axes[2];
     return normalize(normal / max(squaredScale, 1e-12) * axes);
+}
+
+// The noise lies askew on the map, so that its grid does not follow the compass.
+vec2 placeInNoise(vec3 placed, float period) {
+    return mat2(0.8, 0.6, -0.6, 0.8) * (placed.xz + eye.xz) / period;
 }
 
 void main() {
@@ -54,8 +62,10 @@ void main() {
     normalAndGloss = vec4(placedNormal(), gloss);
 #elif defined(GROUND)
     paint.rgb *= lightOn(placedNormal()) * (1.0 - 0.14 * wetness);
+    inNoise = placeInNoise(placed, 2600.0);
 #elif defined(WATER)
     paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0)) * (1.0 - 0.2 * wetness);
+    inNoise = placeInNoise(placed, 1500.0) + seconds * vec2(0.0012, 0.0021);
 #endif
 #endif
 }

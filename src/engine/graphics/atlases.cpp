@@ -203,6 +203,18 @@ Sprite paintClouds() {
     return atlas;
 }
 
+float filledHeight(const Picture& atlas, const Area& cell) {
+    // Spare rows, for the smaller mipmaps to fade out in.
+    constexpr int headroom = 6;
+    const Int2 corner{cell.origin * Vec2{atlas.size}};
+    const Int2 size{cell.size * Vec2{atlas.size}};
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (atlas.at(corner.x + x, corner.y + y).a > 0)
+                return clamp01(static_cast<float>(size.y - y + headroom) / static_cast<float>(size.y));
+    return 0;
+}
+
 Area cellIn(Int2 grid, Int2 cell) {
     return {Vec2{cell} / Vec2{grid}, 1.0f / Vec2{grid}};
 }
@@ -221,6 +233,16 @@ Area cellOf(Motif motif, int variant) {
 Sprite cloudAtlas() {
     static const Sprite atlas = paintClouds();
     return atlas;
+}
+
+float cloudHeight(int variant) {
+    static const auto heights = [] {
+        std::array<float, cloudVariants> all{};
+        for (int each = 0; each < cloudVariants; ++each)
+            all[static_cast<std::size_t>(each)] = filledHeight(*cloudAtlas(), cloudCell(each));
+        return all;
+    }();
+    return heights[static_cast<std::size_t>(variant)];
 }
 
 Area cloudCell(int variant) {

@@ -22,5 +22,7 @@ Area cellOf(Motif motif, int variant = 0);
 Sprite cloudAtlas();
 /// Twice as wide as high.
 Area cloudCell(int variant);
+/// The share of that cell, from the bottom up, which is not empty.
+float cloudHeight(int variant);
 
 } // namespace zv

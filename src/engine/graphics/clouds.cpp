@@ -38,7 +38,7 @@ void addCloud(BillboardBrush& brush, const Tier& tier, float bearing, Random& ra
     const float elevation = random.range(tier.lowest, tier.highest);
     const float halfWidth = nominalDistance * tier.width * random.range(0.6f, 1.3f) * degToRad / 2;
     const float halfHeight = halfWidth / 2 * tier.flatness * random.range(0.85f, 1.15f);
-    const Area cell = cloudCell(random.range(0, cloudVariants));
+    const int variant = random.range(0, cloudVariants);
 
     const Quat facing = fromEuler({-elevation, bearing, 0});
     const Vec3 up = facing * axisY * halfHeight;
@@ -46,9 +46,13 @@ void addCloud(BillboardBrush& brush, const Tier& tier, float bearing, Random& ra
     if (!brush.viewpoint.sees({centre, halfWidth * 1.2f}))
         return;
     const Vec3 haze = brush.lighting.horizon;
-    brush.sprite(centre, facing * axisX * halfWidth, up, cell,
-                 {glm::mix(haze, shaded, tier.clarity), glm::mix(haze, sunlit, std::sqrt(tier.clarity)),
-                  lerp(0.55f, 1, tier.clarity)});
+    const Ink ink{glm::mix(haze, shaded, tier.clarity), glm::mix(haze, sunlit, std::sqrt(tier.clarity)),
+                  lerp(0.55f, 1, tier.clarity)};
+    // Empty sky costs as much to blend as cloud does, so the quadrilateral stops at the summit.
+    const float height = cloudHeight(variant);
+    const Vec3 across = facing * axisX * halfWidth;
+    brush.strip({centre + up * (2 * height - 1), across, 1 - height, ink}, {centre - up, across, 1, ink},
+                cloudCell(variant));
 }
 
 } // namespace

@@ -16,8 +16,8 @@ namespace zv {
 enum class Pass {
     /// Opaque things, nearest first. Only these hide by depth.
     standing,
-    /// Opaque flat layers, highest first: each shows only where no higher one has, so that a pixel of ground
-    /// is shaded once.
+    /// Opaque flat layers, from the top down, and each mesh from its last triangle to its first. The first to
+    /// reach a pixel keeps it, so a pixel of ground is shaded once.
     flat,
     /// See-through flat layers, lowest first.
     stain,

@@ -159,7 +159,7 @@ void MeshBatcher::sort() {
         const auto layer = static_cast<float>(item->material->flatLayer);
         switch (item->pass) {
         case Pass::standing: item->order = first->distance; break;
-        case Pass::flat: item->order = -layer; break;
+        case Pass::flat:
         case Pass::stain: item->order = layer; break;
         case Pass::shadow: break;
         case Pass::glass: item->order = -item->distance; break;
@@ -167,8 +167,9 @@ void MeshBatcher::sort() {
         item->age = first->age;
     }
     std::ranges::sort(sorted_, {}, [](const Item* item) {
-        return std::tuple{item->pass, item->order, item->age, item};
-    });
+        return std::tuple{item->pass, item->order, item->age, item}; });
+    // The newest lies on top.
+    std::ranges::reverse(std::ranges::equal_range(sorted_, Pass::flat, {}, &Item::pass));
 }
 
 void MeshBatcher::rankFlatLayers() {

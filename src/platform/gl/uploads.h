@@ -5,8 +5,8 @@
 #include "engine/graphics/mesh.h"
 #include "platform/gl/handles.h"
 
+#include <map>
 #include <optional>
-#include <unordered_map>
 
 namespace zv::gl {
 
@@ -21,13 +21,16 @@ enum class Sampling {
     data,
 };
 
+/// Of a mesh's triangles.
+enum class Order { asGiven, lastFirst };
+
 class Uploads {
 public:
     /// The first input of a mesh's vertex array that is left for the instances.
     static constexpr GLuint firstInstanceInput = 5;
 
     /// Binds its vertex array.
-    void bind(const SharedMesh& mesh);
+    void bind(const SharedMesh& mesh, Order order);
     void bind(const Sprite& picture, GLint unit, Sampling sampling);
     /// Frees the copies of all that is gone. Call it before each frame, since an address may be used again.
     void sweep();
@@ -46,8 +49,8 @@ private:
         std::optional<Sampling> sampling;
     };
 
-    std::unordered_map<const Mesh*, MeshCopy> meshes_;
-    std::unordered_map<const Picture*, PictureCopy> pictures_;
+    std::map<std::pair<const Mesh*, Order>, MeshCopy> meshes_;
+    std::map<const Picture*, PictureCopy> pictures_;
 };
 
 } // namespace zv::gl

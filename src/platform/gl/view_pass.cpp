@@ -52,7 +52,7 @@ void setState(const Draw& draw) {
     switch (draw.pass) {
     case Pass::standing:
     case Pass::glass: glDisable(GL_STENCIL_TEST); break;
-    case Pass::flat: setStencil(GL_GEQUAL, rank, rankBits, rankBits); break;
+    case Pass::flat: setStencil(GL_GREATER, rank, rankBits, rankBits); break;
     case Pass::stain: setStencil(GL_GEQUAL, rank, rankBits, 0); break;
     case Pass::shadow: setStencil(GL_NOTEQUAL, shadowBit, shadowBit, shadowBit); break;
     }
@@ -140,7 +140,7 @@ void ViewPass::drawMesh(const Draw& draw) {
     device_.programs.use(programFor(draw));
     if (draw.texture)
         device_.uploads.bind(draw.texture, pictureUnit, Sampling::skin);
-    device_.uploads.bind(draw.mesh);
+    device_.uploads.bind(draw.mesh, draw.pass == Pass::flat ? Order::lastFirst : Order::asGiven);
 
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (GLuint row = 0; row < sizeof(Instance) / sizeof(Vec4); ++row) {
