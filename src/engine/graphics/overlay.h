@@ -20,7 +20,7 @@ struct Overlay {
         Rgba8 colour;
     };
 
-    /// A run of indices that share a picture. Triangles run either way round.
+    /// A run of indices that share a picture, or have none. Triangles run either way round.
     struct Batch {
         Sprite picture;
         std::uint32_t first = 0;

@@ -9,6 +9,8 @@ namespace {
 
 /// Edges fade over one pixel, half of it either side.
 constexpr float feather = 0.5f;
+/// In pixels. A plain shape this large is worth a batch of its own, which need not look up the atlas.
+constexpr float largeArea = 20000;
 
 Overlay::Vertex between(const Overlay::Vertex& a, const Overlay::Vertex& b, float t) {
     return {glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t),
@@ -66,7 +68,10 @@ void Painter::fill(std::span<const Vec2> polygon, const Fill& with,
                    std::span<const std::uint32_t> triangles) {
     if (polygon.size() < 3)
         return;
-    const float outward = signedArea(polygon) < 0 ? -feather : feather;
+    const float area = signedArea(polygon);
+    if (!with.picture && std::abs(area) > largeArea)
+        use(nullptr);
+    const float outward = area < 0 ? -feather : feather;
     const std::array across{Rail{-outward, 1}, Rail{outward, 0}};
     const std::uint32_t first = rails(polygon, true, across, with);
     const auto inner = [&](std::uint32_t corner) { return first + 2 * corner; };
@@ -108,7 +113,9 @@ void Painter::stamp(Area area, Vec2 uvTopLeft, Vec2 uvBottomRight, Colour colour
 
 std::uint32_t Painter::rails(std::span<const Vec2> line, bool closed, std::span<const Rail> across,
                              const Fill& with) {
-    use(with.picture ? with.picture : atlas_);
+    // A plain colour can join a batch that has no picture as well as one of text.
+    if (with.picture || overlay_.batches.empty() || overlay_.batches.back().picture)
+        use(with.picture ? with.picture : atlas_);
     const auto first = static_cast<std::uint32_t>(overlay_.vertices.size());
     const Outline sideways = mitres(line, closed);
     for (std::size_t i = 0; i < line.size(); ++i) {
