@@ -56,23 +56,13 @@ void GlRenderer::drawViews(const Frame& frame) {
     for (const View& view : frame.views)
         views_.draw(view, frame.seconds);
     if (!smooth_->multisampled())
-        filterEdges();
+        edges_.smooth(*smooth_, size_);
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer());
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // Spares a phone from writing the samples out to memory.
     constexpr std::array<GLenum, 2> spent{GL_COLOR_ATTACHMENT0, GL_DEPTH_STENCIL_ATTACHMENT};
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, spent.size(), spent.data());
-}
-
-// A software renderer's pixels are in ordinary memory, and fetching them all costs less than the very
-// plainest shader would.
-void GlRenderer::filterEdges() {
-    pixels_.resize(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y));
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    edgeFilter_.smooth(pixels_, size_);
-    glBindTexture(GL_TEXTURE_2D, smooth_->picture());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
 }
 
 void GlRenderer::drawEmptyFrame() {

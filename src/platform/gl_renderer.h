@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/graphics/renderer.h"
-#include "platform/edge_filter.h"
+#include "platform/gl/edge_pass.h"
 #include "platform/gl/overlay_pass.h"
 #include "platform/gl/target.h"
 #include "platform/gl/view_pass.h"
@@ -33,19 +33,17 @@ public:
 private:
     GLuint outputFramebuffer() const { return memory_ ? memory_->framebuffer() : 0; }
     void drawViews(const Frame& frame);
-    void filterEdges();
 
     Output output_;
     GLenum colourFormat_;
     gl::Device device_;
     gl::ViewPass views_{device_};
     gl::OverlayPass overlay_{device_};
+    gl::EdgePass edges_;
     Int2 size_{0};
     std::optional<gl::Target> memory_;
     /// Where the views are drawn with smooth edges. The interface needs none, and does not pay for them.
     std::optional<gl::Target> smooth_;
-    EdgeFilter edgeFilter_;
-    std::vector<std::uint32_t> pixels_;
 };
 
 } // namespace zv

@@ -3,7 +3,7 @@
 namespace zv::gl {
 namespace {
 
-constexpr int trianglesPerOverlap = 20000;
+constexpr int trianglesPerOverlap = 10000;
 
 bool rendersInSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
