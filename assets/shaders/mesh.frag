@@ -43,6 +43,8 @@ vec3 shade(vec3 colour, vec3 sight) {
 
     float facing = clamp(abs(sight.y) + toward + 0.04, 0.0, 1.0);
     float mirroring = 0.05 + (0.62 - 0.3 * waves.a) * fourthPower(1.0 - facing);
+    // The backs of the steepest ripples catch the sky with an edge, which keeps near water crisp.
+    mirroring += 0.11 * smoothstep(0.055, 0.085, -toward);
     vec3 mirrored = mix(horizon, zenith, min(0.28 + 1.4 * facing, 1.0));
 
     vec3 bounce = vec3(sight.x + aside * sight.z, facing + toward, sight.z - aside * sight.x);

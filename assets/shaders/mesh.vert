@@ -65,7 +65,7 @@ void main() {
     inNoise = placeInNoise(placed, 2600.0);
 #elif defined(WATER)
     paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0)) * (1.0 - 0.2 * wetness);
-    inNoise = placeInNoise(placed, 1500.0) + seconds * vec2(0.0012, 0.0021);
+    inNoise = placeInNoise(placed, 1050.0) + seconds * vec2(0.0015, 0.0026);
 #endif
 #endif
 }

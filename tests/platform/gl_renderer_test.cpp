@@ -178,7 +178,9 @@ TEST_F(GlRendererTest, EffectsShowUnlessSomethingStandsInFront) {
     Camera& camera = studio.aim({0, 0, -200}, Vec3{0});
     camera.background = Camera::Background::solidColour;
     Object& effects = createObject("effects");
-    effects.add<ParticleEffect>(std::vector<Emitter>{{.burst = 4, .size = {40, 40}, .colours = {colours::red}}}).play();
+    effects
+        .add<ParticleEffect>(std::vector<Emitter>{{.burst = 4, .size = {40, 40}, .colours = {colours::red}}})
+        .play();
     Line& line = effects.add<Line>();
     line.points = {Vec3{-90, 40, 0}, Vec3{90, 40, 0}};
     line.startWidth = line.endWidth = 10;

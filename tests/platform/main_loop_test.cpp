@@ -78,15 +78,18 @@ TEST_F(SdlEventsTest, KeysDoNotRepeatButTypingDoes) {
     send({key(SDL_KEYDOWN, SDLK_g, 1)});
     EXPECT_FALSE(input().pressed(Key::g));
 
-    send({{.text = {.type = SDL_TEXTINPUT, .text = "é"}}, key(SDL_KEYDOWN, SDLK_BACKSPACE),
-          key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), key(SDL_KEYUP, SDLK_BACKSPACE)});
+    send({{.text = {.type = SDL_TEXTINPUT, .text = "é"}},
+          key(SDL_KEYDOWN, SDLK_BACKSPACE),
+          key(SDL_KEYDOWN, SDLK_BACKSPACE, 1),
+          key(SDL_KEYUP, SDLK_BACKSPACE)});
     EXPECT_EQ(input().typed(), "é\b\b");
 }
 
 TEST_F(SdlEventsTest, GoingToTheBackgroundSavesTheStoreAndClosingQuits) {
     int score = 0;
-    for (const SDL_Event event : {SDL_Event{.type = SDL_APP_WILLENTERBACKGROUND},
-                                  {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}}}) {
+    for (const SDL_Event event :
+         {SDL_Event{.type = SDL_APP_WILLENTERBACKGROUND},
+          {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}}}) {
         store().setInt("score", ++score);
         send({event});
         EXPECT_EQ(disk.load()["score"], StoreValue{score});

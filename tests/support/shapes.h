@@ -14,7 +14,8 @@ inline SharedMesh cube(float side, Colour colour = colours::white) {
 }
 
 /// A level square about a point of the map.
-inline void addSquare(MeshBuilder& builder, Colour colour, float side, float height = 0, Vec2 centre = Vec2{0}) {
+inline void addSquare(MeshBuilder& builder, Colour colour, float side, float height = 0,
+                      Vec2 centre = Vec2{0}) {
     const Vec2 reach{side / 2, 0};
     builder.paint(colour).strip(Outline{centre - reach, centre + reach}, side, height);
 }

@@ -167,7 +167,8 @@ void MeshBatcher::sort() {
         item->age = first->age;
     }
     std::ranges::sort(sorted_, {}, [](const Item* item) {
-        return std::tuple{item->pass, item->order, item->age, item}; });
+        return std::tuple{item->pass, item->order, item->age, item};
+    });
     // The newest lies on top.
     std::ranges::reverse(std::ranges::equal_range(sorted_, Pass::flat, {}, &Item::pass));
 }

@@ -11,7 +11,9 @@ constexpr int sharedRows = 8;
 } // namespace
 
 void EdgePass::smooth(const Target& target, Int2 size) {
-    const auto firstRow = [&](std::size_t band) { return size.y * static_cast<int>(band) / static_cast<int>(bands_.size()); };
+    const auto firstRow = [&](std::size_t band) {
+        return size.y * static_cast<int>(band) / static_cast<int>(bands_.size());
+    };
     const auto firstFetched = [&](std::size_t band) { return std::max(firstRow(band) - sharedRows, 0); };
 
     std::array<std::jthread, std::tuple_size_v<decltype(bands_)>> workers;
@@ -19,7 +21,8 @@ void EdgePass::smooth(const Target& target, Int2 size) {
         Band& band = bands_[index];
         const Int2 fetched{size.x, std::min(firstRow(index + 1) + sharedRows, size.y) - firstFetched(index)};
         band.pixels.resize(static_cast<std::size_t>(fetched.x) * static_cast<std::size_t>(fetched.y));
-        glReadPixels(0, firstFetched(index), fetched.x, fetched.y, GL_RGBA, GL_UNSIGNED_BYTE, band.pixels.data());
+        glReadPixels(0, firstFetched(index), fetched.x, fetched.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                     band.pixels.data());
         workers[index] = std::jthread{[&band, fetched] { band.filter.smooth(band.pixels, fetched); }};
     }
 
@@ -27,8 +30,8 @@ void EdgePass::smooth(const Target& target, Int2 size) {
     for (std::size_t index = 0; index < bands_.size(); ++index) {
         workers[index].join();
         const std::ptrdiff_t skipped = std::ptrdiff_t{firstRow(index) - firstFetched(index)} * size.x;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow(index), size.x, firstRow(index + 1) - firstRow(index), GL_RGBA,
-                        GL_UNSIGNED_BYTE, bands_[index].pixels.data() + skipped);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow(index), size.x, firstRow(index + 1) - firstRow(index),
+                        GL_RGBA, GL_UNSIGNED_BYTE, bands_[index].pixels.data() + skipped);
     }
 }
 

@@ -49,7 +49,8 @@ void Uploads::bind(const SharedMesh& mesh, Order order) {
         return;
     copy.original = mesh;
     fill(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices, GL_STATIC_DRAW);
-    fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, order == Order::asGiven ? mesh->indices : lastFirst(mesh->indices), GL_STATIC_DRAW);
+    fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices,
+         order == Order::asGiven ? mesh->indices : lastFirst(mesh->indices), GL_STATIC_DRAW);
     feed<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
     feed<Vertex>(1, 3, GL_FLOAT, offsetof(Vertex, normal));
     feed<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));
