@@ -16,7 +16,7 @@ public:
     /// Nothing on a runway, rising along each flight path and steeply to either side of it.
     float ceiling(Vec2 point) const { return ceiling(point, sideSlope_); }
     /// For something slender, which may stand much closer beside a flight path than a hill.
-    float ceilingForTower(Vec2 point) const { return ceiling(point, 4 * sideSlope_); }
+    float ceilingForTower(Vec2 point) const { return ceiling(point, 8 * sideSlope_); }
 
 private:
     /// Its heights are those that scenery directly beneath may reach.
