@@ -11,13 +11,14 @@ namespace {
 
 using enum FlightPhase;
 
+constexpr auto fastestFirst = membersUpTo<SpeedAdjustment::slower>();
 constexpr float secondsToDecideOnTurn = 8;
 constexpr int mostExtensions = 6;
 /// Beyond one for each gate: those on the approach and on the taxiways, for whom gates will have come free.
 constexpr int arrivalsInThePipeline = 3;
 /// Lower than this an aircraft that goes around cannot clear what is on the runway, so the choice is made
 /// a little above it.
-constexpr float decisionHeight = 130;
+constexpr float decisionHeight = 140;
 constexpr float secondsToAvoid = 10;
 constexpr float heightToRejoin = 300;
 /// Past the point at which overflying the runway would count as a landing.
@@ -63,10 +64,11 @@ void CarefulController::guideIn(Aircraft& ac, Track track) {
         return;
     }
     const bool unhurried = ac.emergencyInEffect && ac.speedAdjustment != SpeedAdjustment::faster;
-    if ((unhurried || conflict(track, tolerated)) && bookAtSomeSpeed(ac, tolerated))
+    const bool tight = conflict(track, tolerated).has_value();
+    if ((unhurried || tight) && bookAtSomeSpeed(ac, tolerated))
         return;
 
-    const std::optional<float> danger = conflict(track, dangerous);
+    const std::optional<float> danger = tight ? conflict(track, dangerous) : std::nullopt;
     if (danger && bookAtSomeSpeed(ac, dangerous))
         return;
     if (danger && secondsToTurn(ac) && !ac.emergencyInEffect)
@@ -87,13 +89,7 @@ void CarefulController::sequence(Aircraft& ac) {
     Strip& notes = strip(ac);
     const std::optional<float> toTurn = secondsToTurn(ac);
     if (notes.sentAway || toTurn > secondsToDecideOnTurn) {
-        // Only where the circuit is low is there anything to meet on it.
-        Track track = forecast(ac, {.horizon = 2 * secondsToAvoid});
-        if (conflict(track, dangerous))
-            setSpeed(*desk_, ac,
-                     ac.speedAdjustment == SpeedAdjustment::slower ? SpeedAdjustment::faster
-                                                                   : SpeedAdjustment::slower);
-        booked_.push_back(std::move(track));
+        cruise(ac);
         return;
     }
     if (!toTurn)
@@ -104,9 +100,28 @@ void CarefulController::sequence(Aircraft& ac) {
         extend(ac);
 }
 
+/// Changes speed only to keep clear, which matters where the circuit is low; or to hurry a fire fighter.
+void CarefulController::cruise(Aircraft& ac) {
+    const auto isClear = [&](const Track& track) {
+        return !conflict(track, {planned.others, planned.others});
+    };
+    Track& own = *std::ranges::find(booked_, &ac, &Track::aircraft);
+    const bool hurry =
+        ac.fireFighter && ac.speedAdjustment != SpeedAdjustment::faster && strip(ac).extensions == 0;
+    if (!hurry && isClear(own))
+        return;
+    for (const SpeedAdjustment setting : fastestFirst) {
+        if (Track track = forecast(ac, {.speed = setting, .horizon = cruiseHorizon}); isClear(track)) {
+            setSpeed(*desk_, ac, setting);
+            own = std::move(track);
+            return;
+        }
+    }
+}
+
 /// The fastest that fits.
 bool CarefulController::bookAtSomeSpeed(Aircraft& ac, Spacing spacing) {
-    for (const auto setting : {SpeedAdjustment::faster, SpeedAdjustment::normal, SpeedAdjustment::slower}) {
+    for (const SpeedAdjustment setting : fastestFirst) {
         Track track = forecast(ac, {.speed = setting});
         if (!conflict(track, spacing)) {
             setSpeed(*desk_, ac, setting);

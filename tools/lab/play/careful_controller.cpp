@@ -17,7 +17,7 @@ void CarefulController::think(Desk& desk) {
     desk_ = &desk;
     inPlay_.clear();
     booked_.clear();
-    std::vector<Aircraft*> turnedIn;
+    std::vector<std::pair<Aircraft*, Track>> approaches;
     std::vector<Aircraft*> inCircuit;
     for (const Ref<Aircraft>& each : shift_.aircraftScriptList) {
         Aircraft& ac = *each;
@@ -25,10 +25,14 @@ void CarefulController::think(Desk& desk) {
             continue;
         inPlay_.push_back(&ac);
         updateStrip(ac);
-        if (isArriving(ac))
-            (strip(ac).turnedIn ? turnedIn : inCircuit).push_back(&ac);
-        else if (!phases::atGate.contains(ac.flightPhase) && ac.flightPhase != FlightPhase::doomed)
+        if (isArriving(ac) && strip(ac).turnedIn) {
+            approaches.emplace_back(&ac, forecast(ac));
+        } else if (isArriving(ac)) {
+            inCircuit.push_back(&ac);
+            booked_.push_back(forecast(ac, {.horizon = cruiseHorizon}));
+        } else if (!phases::atGate.contains(ac.flightPhase) && ac.flightPhase != FlightPhase::doomed) {
             booked_.push_back(forecast(ac));
+        }
     }
 
     for (Aircraft* ac : inPlay_) {
@@ -38,9 +42,6 @@ void CarefulController::think(Desk& desk) {
         takeBackClearance(*ac);
     }
 
-    std::vector<std::pair<Aircraft*, Track>> approaches;
-    for (Aircraft* ac : turnedIn)
-        approaches.emplace_back(ac, forecast(*ac));
     std::ranges::stable_sort(approaches, {}, [](const auto& approach) {
         return std::pair{!approach.first->emergencyInEffect, approach.second.atThreshold};
     });
@@ -56,6 +57,8 @@ void CarefulController::think(Desk& desk) {
         sequence(*ac);
 
     for (Aircraft* ac : inPlay_) {
+        if (!isArriving(*ac) && phases::manoeuvring.contains(ac->flightPhase))
+            cruise(*ac);
         bringBack(*ac);
         clearJam(*ac);
     }

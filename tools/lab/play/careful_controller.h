@@ -48,6 +48,8 @@ private:
     static constexpr Spacing planned{13, 4};
     static constexpr Spacing tolerated{9, 2.5f};
     static constexpr Spacing dangerous{1, 1};
+    /// Seconds ahead for which an aircraft is booked while it is not yet on its way to a runway.
+    static constexpr float cruiseHorizon = 30;
 
     // careful_controller.cpp
     Strip& strip(const Aircraft& ac);
@@ -58,6 +60,7 @@ private:
     static bool isArriving(const Aircraft& ac);
     void guideIn(Aircraft& ac, Track track);
     void sequence(Aircraft& ac);
+    void cruise(Aircraft& ac);
     bool bookAtSomeSpeed(Aircraft& ac, Spacing spacing);
     int roomOnApron(const Aircraft& ac);
     void extend(Aircraft& ac);

@@ -88,12 +88,18 @@ void CarefulController::serve(Aircraft& ac, Track cleared) {
 
     constexpr int stride = static_cast<int>(2 / Track::interval);
     cleared.stays = false;
-    for (cleared.delay = 1; cleared.delay < longestBookingAhead / Track::interval; cleared.delay += stride) {
-        if (!conflict(cleared, {tolerated.others, tolerated.others})) {
-            booked_.push_back(std::move(cleared));
-            return;
+    cleared.delay = 1;
+    // Put off past each track in turn, until a whole round of them puts it off no further.
+    for (int before = 0; std::exchange(before, cleared.delay) != cleared.delay;) {
+        for (const Track& other : booked_) {
+            while (other.aircraft != &ac && firstConflict(cleared, other, tolerated.others)) {
+                cleared.delay += stride;
+                if (cleared.delay > longestBookingAhead / Track::interval)
+                    return;
+            }
         }
     }
+    booked_.push_back(std::move(cleared));
 }
 
 /// Something has come to a stop in the way of an aircraft that has been cleared, or a clearance to cross one
@@ -119,7 +125,7 @@ void CarefulController::takeBackClearance(Aircraft& ac) {
         desk_->order(ac, rolling ? "Abort" : own.atHoldLine ? "HoldShort" : "LineUp");
 }
 
-/// The one that has waited longest.
+/// A fire fighter, or else the one that has waited longest.
 void CarefulController::releaseFromGate() {
     const auto taxiingOut = std::ranges::count_if(inPlay_, [](const Aircraft* ac) {
         return phases::taxiingToRunway.contains(ac->flightPhase) &&
@@ -131,9 +137,11 @@ void CarefulController::releaseFromGate() {
         return;
 
     Aircraft* next = nullptr;
+    const auto turn = [](const Aircraft* ac) {
+        return std::pair{!ac->fireFighter, ac->timeStartedWaitingAtGate};
+    };
     for (Aircraft* ac : inPlay_)
-        if (ac->flightPhase == requestingTaxi &&
-            (!next || ac->timeStartedWaitingAtGate < next->timeStartedWaitingAtGate))
+        if (ac->flightPhase == requestingTaxi && (!next || turn(ac) < turn(next)))
             next = ac;
     if (next)
         desk_->orderRunway(*next,

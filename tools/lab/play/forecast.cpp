@@ -13,6 +13,7 @@ using enum FlightPhase;
 using Point = RoutePoint;
 
 constexpr float dt = Track::interval;
+constexpr int stretchLength = 16;
 constexpr float taxiHorizon = 90;
 constexpr float secondsAfterExit = 25;
 
@@ -66,6 +67,7 @@ public:
     }
 
     Track fly() && {
+        track_.fixes.reserve(static_cast<std::size_t>(std::min(horizon_, 2 * taxiHorizon) / dt));
         while (time_ < horizon_ && !track_.stays) {
             track_.fixes.push_back({atHeight(place_, height_), speed_});
             steer();
@@ -73,7 +75,7 @@ public:
             changeHeight();
             place_ += direction_ * speed_ * dt;
             time_ += dt;
-            std::erase_if(unmet_, [this](Point id) { return reaches(route_.point(id)) && meet(id); });
+            meetPoints();
             track_.stays = speed_ == 0 && wanted_ == 0;
         }
         track_.fixes.push_back({atHeight(place_, height_), speed_});
@@ -104,6 +106,17 @@ private:
     bool reaches(const Waypoint& point) const {
         const Vec2 gap = glm::abs(placeOf(point) - place_);
         return std::max(gap.x, gap.y) < (airborne() ? 100 : 40);
+    }
+
+    void meetPoints() {
+        openRoad_ -= std::abs(speed_) * dt;
+        if (openRoad_ > 0)
+            return;
+        std::erase_if(unmet_, [this](Point id) { return reaches(route_.point(id)) && meet(id); });
+        constexpr float widestReach = 150;
+        openRoad_ = std::numeric_limits<float>::max();
+        for (const Point id : unmet_)
+            openRoad_ = std::min(openRoad_, glm::distance(place_, placeOf(route_.point(id))) - widestReach);
     }
 
     /// False leaves the point to be met again.
@@ -233,8 +246,8 @@ private:
             const float gain = ac_.aircraftType == AircraftType::Concorde ? 4 : 1.5f;
             climb_ = std::min(climb_ + gain * dt, ac_.climbSpeed);
             height_ = height_ < circuit ? std::min(height_ + climb_ * dt, circuit)
-                                        : towards(height_, circuit, 10 * dt);
-            if (phase_ != downWind && height_ > ceiling)
+                                        : towards(height_, circuit, 15 * dt);
+            if (phase_ != downWind && std::min(height_, circuit) > ceiling)
                 horizon_ = 0;
         }
     }
@@ -259,11 +272,13 @@ private:
     float rolloutSpeed_;
     float rolloutLength_;
     float climbsAt_ = 1;
+    /// How far it can go without coming to any of `unmet_`.
+    float openRoad_ = 0;
     float time_ = 0;
     float horizon_;
 };
 
-bool mayCollide(const Track::Stretch& a, const Track::Stretch& b, float reach) {
+inline bool mayCollide(const Track::Stretch& a, const Track::Stretch& b, float reach) {
     const Vec3 gap = glm::max(glm::max(a.least - b.most, b.least - a.most), 0.0f);
     return gap.x * gap.x + gap.z * gap.z < reach * reach &&
            gap.y < TrafficCheck::verticalConflictDistance + heightMargin &&
@@ -275,22 +290,45 @@ Track::Stretch boxOf(const Track::Fix& fix) {
     return {fix.position, fix.position, fix.speed};
 }
 
+Track::Stretch joined(const Track::Stretch& a, const Track::Stretch& b) {
+    return {glm::min(a.least, b.least), glm::max(a.most, b.most), std::max(a.topSpeed, b.topSpeed)};
+}
+
 Track boxed(Track track) {
     for (std::size_t i = 0; i < track.fixes.size(); ++i) {
-        const Track::Fix& fix = track.fixes[i];
-        if (i % Track::Stretch::length == 0)
-            track.stretches.push_back(boxOf(fix));
-        Track::Stretch& box = track.stretches.back();
-        box = {glm::min(box.least, fix.position), glm::max(box.most, fix.position),
-               std::max(box.topSpeed, fix.speed)};
+        const Track::Stretch box = boxOf(track.fixes[i]);
+        if (i % stretchLength == 0)
+            track.stretches.push_back(box);
+        track.stretches.back() = joined(track.stretches.back(), box);
     }
+    track.lowPart =
+        *std::ranges::min_element(track.stretches, {}, [](const auto& box) { return box.least.y; });
+    for (const Track::Stretch& box : track.stretches)
+        if (box.least.y < ceiling)
+            track.lowPart = joined(track.lowPart, box);
     return track;
 }
 
 /// The stretch that holds a moment, or the nearest to it.
 std::size_t stretchAt(const Track& track, int index) {
     const int last = static_cast<int>(track.stretches.size()) - 1;
-    return static_cast<std::size_t>(std::clamp((index - track.delay) / Track::Stretch::length, 0, last));
+    return static_cast<std::size_t>(std::clamp((index - track.delay) / stretchLength, 0, last));
+}
+
+/// Of the track's stretches between two moments.
+bool meetsStretch(const Track::Stretch& box, const Track& track, int from, int to, float reach) {
+    const Track::Stretch* first = &track.stretches[stretchAt(track, from)];
+    const Track::Stretch* last = &track.stretches[stretchAt(track, to)];
+    return std::any_of(first, last + 1, [&](const auto& other) { return mayCollide(box, other, reach); });
+}
+
+bool meetsFix(const Track::Stretch& box, const Track& track, int from, int to, float reach) {
+    if (!meetsStretch(box, track, from, to, reach))
+        return false;
+    for (int i = from; i <= to; ++i)
+        if (const Track::Fix* fix = track.at(i); fix && mayCollide(box, boxOf(*fix), reach))
+            return true;
+    return false;
 }
 
 int endOf(const Track& track) {
@@ -314,22 +352,21 @@ Track forecast(const Aircraft& ac, const Supposing& supposing) {
 }
 
 std::optional<float> firstConflict(const Track& a, const Track& b, float slack) {
-    constexpr int length = Track::Stretch::length;
     const float reach = a.aircraft->conflictDistance + b.aircraft->conflictDistance + sideMargin;
+    if (!mayCollide(a.lowPart, b.lowPart, reach))
+        return std::nullopt;
+
     const int window = static_cast<int>(slack / dt);
     const int latest = std::max(endOf(a), endOf(b));
     const int end = std::min(a.stays ? latest : endOf(a), b.stays ? latest : endOf(b) + window);
-    for (int from = a.delay; from < end; from += length) {
+    for (int from = a.delay; from < end; from += stretchLength) {
         const Track::Stretch& box = a.stretches[stretchAt(a, from)];
-        const Track::Stretch* first = &b.stretches[stretchAt(b, from - window)];
-        const Track::Stretch* last = &b.stretches[stretchAt(b, from + length + window)];
-        if (std::none_of(first, last + 1, [&](const auto& other) { return mayCollide(box, other, reach); }))
+        if (!mayCollide(box, b.lowPart, reach) ||
+            !meetsStretch(box, b, from - window, from + stretchLength + window, reach))
             continue;
-        for (int i = from; i < std::min(from + length, end); ++i)
-            for (int j = i - window; j <= i + window; ++j)
-                if (const Track::Fix* there = b.at(j);
-                    there && mayCollide(boxOf(*a.at(i)), boxOf(*there), reach))
-                    return static_cast<float>(i) * dt;
+        for (int i = from; i < std::min(from + stretchLength, end); ++i)
+            if (meetsFix(boxOf(*a.at(i)), b, i - window, i + window, reach))
+                return static_cast<float>(i) * dt;
     }
     return std::nullopt;
 }

@@ -26,8 +26,6 @@ struct Track {
 
     /// The box round a run of fixes, which rules most pairs of them out at a glance.
     struct Stretch {
-        static constexpr int length = 16;
-
         Vec3 least;
         Vec3 most;
         float topSpeed;
@@ -37,6 +35,8 @@ struct Track {
     /// One every `interval`, the first of them `delay` intervals from now.
     std::vector<Fix> fixes;
     std::vector<Stretch> stretches;
+    /// Round all the stretches that are low enough for a collision.
+    Stretch lowPart{};
     int delay = 0;
     /// It stands at its last fix from then on, rather than being of no further concern.
     bool stays = false;

@@ -17,7 +17,7 @@
 namespace zv::lab {
 namespace {
 
-constexpr int stepsBetweenThoughts = Clock::stepsPerSecond / 2;
+constexpr int stepsBetweenThoughts = Clock::stepsPerSecond;
 
 /// FNV-1a.
 class Hash {

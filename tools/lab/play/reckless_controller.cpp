@@ -6,7 +6,7 @@
 namespace zv::lab {
 
 void RecklessController::think(Desk& desk) {
-    // Drawing from the whole pool leaves each aircraft a quarter of a minute between whims, on average.
+    // Drawing from the whole pool leaves each aircraft half a minute between whims, on average.
     Aircraft& aircraft = *whim_.pick(shift_.aircraftScriptList);
     if (aircraft.object().active())
         desk.order(aircraft, [this](std::span<Button* const> offered) {
