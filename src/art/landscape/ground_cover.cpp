@@ -23,28 +23,6 @@ void addPatch(MeshBuilder& mesh, std::span<const Vec2> corners, float height, Pa
     }
 }
 
-/// The part of a convex polygon that lies behind a line.
-Outline clipped(const Outline& polygon, const plan::Frame& line) {
-    Outline kept;
-    const Vec2 ahead = line.ahead();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % polygon.size()];
-        const float pastA = glm::dot(a - line.origin, ahead);
-        const float pastB = glm::dot(b - line.origin, ahead);
-        if (pastA <= 0)
-            kept.push_back(a);
-        if ((pastA <= 0) != (pastB <= 0))
-            kept.push_back(glm::mix(a, b, pastA / (pastA - pastB)));
-    }
-    return kept;
-}
-
-Outline sliced(const Outline& polygon, const plan::Frame& frame, float from, float thickness) {
-    return clipped(clipped(polygon, {frame.at(from + thickness), frame.heading}),
-                   {frame.at(from), frame.heading + 180});
-}
-
 void addMownGrass(MeshBuilder& mesh, const Landscape& landscape, float heading) {
     constexpr float swathe = 55;
     constexpr float pieceLength = 330;
@@ -54,9 +32,9 @@ void addMownGrass(MeshBuilder& mesh, const Landscape& landscape, float heading) 
     const Colour lush = lerp(climate.grass, climate.foliage, 0.3f);
     bool light = false;
     for (float across = -reach; across < reach; across += swathe, light = !light) {
-        const Outline stripe = sliced(landscape.grounds, {landscape.centre, heading + 90}, across, swathe);
+        const Outline stripe = plan::sliced(landscape.grounds, {landscape.centre, heading + 90}, across, swathe);
         for (float along = -reach; along < reach; along += pieceLength)
-            addPatch(mesh, sliced(stripe, {landscape.centre, heading}, along, pieceLength), landLevel,
+            addPatch(mesh, plan::sliced(stripe, {landscape.centre, heading}, along, pieceLength), landLevel,
                      [&](Vec2 point) {
                          const float growth = 0.7f * noise(point, 800) + 0.3f * noise(point, 300);
                          return lerp(climate.grass, growth > 0 ? lush : dry, std::abs(growth))

@@ -38,6 +38,11 @@ Mat4 placementOf(const MeshRenderer& renderer, const Viewpoint& viewpoint) {
     return placement;
 }
 
+bool withinRange(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint) {
+    const float range = glm::distance(onMap(Vec3{placement[3]}), onMap(viewpoint.eye));
+    return range >= renderer.seenFrom.nearest && range <= renderer.seenFrom.farthest;
+}
+
 const SharedMesh& meshFor(const MeshRenderer& renderer, float span) {
     const SharedMesh* chosen = &renderer.mesh;
     for (const MeshRenderer::Simpler& simpler : renderer.simpler)
@@ -96,7 +101,7 @@ void MeshBatcher::fill(View& view, const Viewpoint& viewpoint, Layer layer) {
         if (!renderer.live() || renderer.object().layer != layer)
             return;
         const Mat4 placement = placementOf(renderer, viewpoint);
-        if (renderer.mesh)
+        if (renderer.mesh && withinRange(renderer, placement, viewpoint))
             addMesh(renderer, placement, viewpoint, view.lighting);
         if (renderer.shadowCaster && sunny)
             addShadow(renderer, placement, viewpoint, view.lighting);

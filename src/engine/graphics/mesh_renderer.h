@@ -20,6 +20,11 @@ public:
         SharedMesh mesh;
     };
 
+    struct EyeRange {
+        float nearest = 0;
+        float farthest = INFINITY;
+    };
+
     explicit MeshRenderer(SharedMesh shape = {}, Material finish = {})
         : mesh(std::move(shape)), material(std::move(finish)) {}
 
@@ -32,6 +37,9 @@ public:
     SharedMesh shadowCaster;
     /// Enlarged about its origin so that it never spans less than this share of the view's height.
     float leastSpan = 0;
+    /// Drawn only for an eye that is this far from the object's origin on the map, so that a building can
+    /// have an outside and an inside. The shadow falls regardless.
+    EyeRange seenFrom;
 };
 
 } // namespace zv

@@ -85,4 +85,22 @@ std::vector<Vec2> hull(std::vector<Vec2> points) {
     return outline;
 }
 
+std::vector<Vec2> sliced(std::span<const Vec2> outline, const Frame& frame, float from, float thickness) {
+    const auto behind = [](std::span<const Vec2> polygon, Vec2 origin, Vec2 ahead) {
+        std::vector<Vec2> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i];
+            const Vec2 b = polygon[(i + 1) % polygon.size()];
+            const float pastA = glm::dot(a - origin, ahead);
+            const float pastB = glm::dot(b - origin, ahead);
+            if (pastA <= 0)
+                kept.push_back(a);
+            if ((pastA <= 0) != (pastB <= 0))
+                kept.push_back(glm::mix(a, b, pastA / (pastA - pastB)));
+        }
+        return kept;
+    };
+    return behind(behind(outline, frame.at(from + thickness), frame.ahead()), frame.at(from), -frame.ahead());
+}
+
 } // namespace zv::plan

@@ -38,5 +38,7 @@ float distanceToLine(Vec2 point, std::span<const Vec2> line);
 bool inside(Vec2 point, std::span<const Vec2> outline);
 /// The convex outline round some points, anticlockwise on a map with north up.
 std::vector<Vec2> hull(std::vector<Vec2> points);
+/// The part of a convex outline that lies between `from` and `from + thickness` ahead of a frame.
+std::vector<Vec2> sliced(std::span<const Vec2> outline, const Frame& frame, float from, float thickness);
 
 } // namespace zv::plan
