@@ -160,4 +160,9 @@ Outline circleOutline(Vec2 centre, float radius, int corners) {
     return circle;
 }
 
+Outline rectangle(Vec2 size) {
+    const Vec2 half = size / 2.0f;
+    return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+}
+
 } // namespace zv

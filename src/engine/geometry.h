@@ -48,5 +48,7 @@ Outline simplified(std::span<const Vec2> line, float tolerance);
 
 /// Anticlockwise.
 Outline circleOutline(Vec2 centre, float radius, int corners);
+/// Anticlockwise about the origin.
+Outline rectangle(Vec2 size);
 
 } // namespace zv

@@ -51,11 +51,6 @@ Facade highRiseFacade(float grain, Random& random) {
 
 } // namespace
 
-std::array<Vec2, 4> rectangle(Vec2 size) {
-    const Vec2 half = size / 2.0f;
-    return {-half, Vec2{half.x, -half.y}, half, Vec2{-half.x, half.y}};
-}
-
 void addStoreys(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, float top, const Facade& facade,
                 float taper) {
     addWalls(mesh, plan, bottom, top, facade, taper);

@@ -17,9 +17,6 @@ struct Facade {
     float grain = 1;
 };
 
-/// Anticlockwise about the origin.
-std::array<Vec2, 4> rectangle(Vec2 size);
-
 /// Walls and a flat roof over a convex plan, which shrinks to `taper` of its size at the top.
 void addStoreys(MeshBuilder& mesh, std::span<const Vec2> plan, float bottom, float top, const Facade& facade,
                 float taper = 1);

@@ -32,7 +32,8 @@ void addMownGrass(MeshBuilder& mesh, const Landscape& landscape, float heading) 
     const Colour lush = lerp(climate.grass, climate.foliage, 0.3f);
     bool light = false;
     for (float across = -reach; across < reach; across += swathe, light = !light) {
-        const Outline stripe = plan::sliced(landscape.grounds, {landscape.centre, heading + 90}, across, swathe);
+        const Outline stripe =
+            plan::sliced(landscape.grounds, {landscape.centre, heading + 90}, across, swathe);
         for (float along = -reach; along < reach; along += pieceLength)
             addPatch(mesh, plan::sliced(stripe, {landscape.centre, heading}, along, pieceLength), landLevel,
                      [&](Vec2 point) {

@@ -45,7 +45,7 @@ void taperedTower(MeshBuilder& mesh) {
     constexpr float podium = 70;
     constexpr float roof = 690;
     const Colour glass = Colour::hex(0x8fbfe6);
-    const std::array<Vec2, 4> base = rectangle({104, 104});
+    const Outline base = rectangle({104, 104});
     addStoreys(mesh, base, 0, podium, {glass, Glazing::ribs, 0.5f});
     Outline top;
     for (std::size_t i = 0; i < base.size(); ++i)

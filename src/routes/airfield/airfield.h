@@ -76,6 +76,7 @@ struct Building {
     /// Front left, back left, back right, front right.
     std::array<Vec2, 4> corners() const;
     bool covers(Vec2 point, float margin = 0) const;
+    bool servesStands() const { return kind == BuildingKind::terminal || kind == BuildingKind::pier; }
 };
 
 struct Tower {

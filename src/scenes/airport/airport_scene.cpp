@@ -1,5 +1,6 @@
 #include "scenes/airport/airport_scene.h"
 
+#include "art/airport/airfield_art.h"
 #include "art/landscape/scenery.h"
 #include "routes/airfield/airfield_file.h"
 #include "routes/common/route_choices.h"
@@ -37,6 +38,7 @@ ScenePlan airportScene(Airport airport) {
         plan.push_back({[build, &field](Object& root) { build(root, field); }});
 
     std::ranges::move(landscapeStages(airport), std::back_inserter(plan));
+    std::ranges::move(airfieldStages(airport), std::back_inserter(plan));
     plan.push_back({[&field](Object&) { dressHud(field); }, true});
     plan.push_back({[&field](Object& root) { buildStorm(root, field); }, true});
     return plan;

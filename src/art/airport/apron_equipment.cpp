@@ -1,0 +1,124 @@
+#include "art/airport/apron_equipment.h"
+
+#include "art/airport/pavement.h"
+#include "art/airport/style.h"
+#include "art/props.h"
+#include "engine/chance.h"
+
+#include <array>
+
+namespace zv {
+namespace {
+
+constexpr std::array luggage{Colour::hex(0x2f6fc0), Colour::hex(0xd9483a), Colour::hex(0xc9ced4),
+                             Colour::hex(0xf0a92c)};
+
+// Each piece stands on y = 0 about the origin, along x, within a bay of this size.
+const Vec2 baySize{32, 11};
+
+void block(MeshBuilder& mesh, Colour colour, Vec2 centre, Vec2 size, float bottom, float top) {
+    mesh.paint(colour, finish::paintGloss)
+        .prism(rectangle({centre}, -size.y / 2, size.y / 2, -size.x / 2, size.x / 2), bottom, top);
+}
+
+void baggageTrain(MeshBuilder& mesh, Colour /*livery*/, Random& random) {
+    block(mesh, finish::rubber, {12, 0}, {4, 3.2f}, 0, 1);
+    block(mesh, finish::safetyYellow, {12, 0}, {5, 3}, 1, 2.2f);
+    block(mesh, finish::glass, {11.2f, 0}, {2.2f, 2.6f}, 2.2f, 3.8f);
+    for (const float x : {5.5f, -1.0f, -7.5f}) {
+        block(mesh, finish::chassis, {x, 0}, {5.6f, 3.4f}, 0, 1.1f);
+        block(mesh, random.pick(luggage), {x, 0}, {4.8f, 3}, 1.1f, random.range(2.4f, 3.8f));
+    }
+}
+
+void containers(MeshBuilder& mesh, Colour livery, Random& random) {
+    for (const float x : {-11.0f, -5.5f, 0.0f, 5.5f, 11.0f})
+        for (const float z : {-2.4f, 2.4f})
+            if (random.unit() < 0.7f)
+                block(mesh, random.unit() < 0.3f ? livery : finish::chrome, {x, z}, {4.2f, 3.8f}, 0, 3.4f);
+}
+
+void steps(MeshBuilder& mesh, Colour livery, Random& /*random*/) {
+    for (const float x : {-7.0f, 7.0f}) {
+        block(mesh, livery, {x, 0}, {10, 3.8f}, 0, 1.8f);
+        const MeshBuilder::Placed placed(mesh, axisX * x, axisY * 90.0f);
+        slab(mesh.paint(finish::white), {{-5, 1.8f}, {3, 8}, {5.5f, 8}, {5.5f, 6.4f}, {-2, 1.8f}}, 3);
+    }
+}
+
+void bus(MeshBuilder& mesh, Colour livery, Random& /*random*/) {
+    block(mesh, finish::rubber, {}, {16, 4.6f}, 0, 0.8f);
+    block(mesh, livery, {}, {22, 5}, 0.8f, 2.4f);
+    block(mesh, finish::glass, {}, {21.8f, 4.8f}, 2.4f, 4.4f);
+    block(mesh, finish::white, {}, {22, 5}, 4.4f, 5.2f);
+    block(mesh, finish::chrome, {3, 0}, {6, 3}, 5.2f, 6);
+}
+
+constexpr std::array pieces{baggageTrain, containers, steps, baggageTrain, bus};
+
+void raiseMast(Fabric& fabric, const plan::Frame& place) {
+    constexpr float height = 58;
+    const Fabric::Placed placed(fabric, atHeight(place.origin, pavementLevel), place.heading);
+    fabric.trim.paint(finish::safetyYellow).prism(rectangle({3.6f, 3.6f}), 0, 2.4f);
+    fabric.solid.paint(finish::chrome).lathe(Vec3{0}, std::array{Vec2{0.95f, 0}, Vec2{0.5f, height}}, 5);
+    fabric.solid.paint(finish::steel).box(axisY * height, {10, 1.8f, 2.4f});
+    for (const float x : {-3.4f, 0.0f, 3.4f})
+        fabric.lamps.paint(Colour::hex(0xfff6d6))
+            .walls(rectangle({{x, 0}}, -1.6f, 1.6f, -1.2f, 1.2f), height - 1.6f, height);
+}
+
+} // namespace
+
+void equipAprons(Groundwork& ground, Fabric& fabric, const SitePlan& site) {
+    const Airfield& field = site.field;
+    Random random;
+    std::vector<Vec2> used;
+    const auto claim = [&](Vec2 point, float room) {
+        const auto near = [&](Vec2 other) { return glm::distance(point, other) < 2 * room; };
+        const auto serves = [&](const Stand& stand) {
+            // The jet bridge, the tug and the trucks have the ground ahead of a stand.
+            const Vec2 place = stand.frame.measure(point);
+            return place.x > 0 && place.x < stand.setback + 12 && place.y > -40 - room && place.y < 70 + room;
+        };
+        if (site.builtOn(point, 3) || !site.clearOfAircraft(point) || std::ranges::any_of(used, near) ||
+            std::ranges::any_of(field.stands, serves))
+            return false;
+        used.push_back(point);
+        return true;
+    };
+    const auto park = [&](const plan::Frame& bay) {
+        const Outline outline = rectangle(bay, -baySize.y / 2, baySize.y / 2, -baySize.x / 2, baySize.x / 2);
+        const auto onConcrete = [&](Vec2 corner) {
+            return onApron(field, corner) && !site.builtOn(corner, 0);
+        };
+        if (!std::ranges::all_of(outline, onConcrete) || !claim(bay.origin, 8))
+            return;
+        ground.markings.paint(paving::white).strip(outline, 0.6f, pavementLevel, true);
+        const Fabric::Placed placed(fabric, atHeight(bay.origin, pavementLevel), bay.heading);
+        random.pick(pieces)(fabric.solid, styleOf(field.airport).accent, random);
+    };
+
+    for (const Stand& stand : field.stands) {
+        if (!stand.bridge)
+            continue;
+        const plan::Frame mast{stand.frame.at(stand.setback - 4, -85), stand.frame.heading};
+        if (claim(mast.origin, 3))
+            raiseMast(fabric, mast);
+        for (const float right : {-60.0f, 100.0f})
+            park({stand.frame.at(stand.setback - 13, right), stand.frame.heading});
+    }
+    for (const Apron& apron : field.aprons) {
+        const Outline rim = looped(grown(apron.outline, -10));
+        const auto onRim = [&](Vec2 point) {
+            return !onApron(field, point, -11) && !site.builtOn(point, 42);
+        };
+        for (const plan::Frame& spot : stations(rim, 260))
+            if (onRim(spot.origin) && claim(spot.at(0, 14), 10))
+                raiseMast(fabric, {spot.at(0, 14), spot.heading + 90});
+        for (const plan::Frame& spot : stations(rim, baySize.x + 3))
+            if (random.unit() < 0.45f && onRim(spot.origin) && site.builtOn(spot.origin, 170))
+                park({spot.origin, spot.heading + 90});
+    }
+}
+
+} // namespace zv
