@@ -65,7 +65,8 @@ void main() {
     inNoise = placeInNoise(placed, 2600.0);
 #elif defined(WATER)
     paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0)) * (1.0 - 0.2 * wetness);
-    inNoise = placeInNoise(placed, 1050.0) + seconds * vec2(0.0015, 0.0026);
+    // Ripples are longer along their crests than across them.
+    inNoise = placeInNoise(placed, 1050.0) * vec2(0.8, 1.9) + seconds * vec2(0.0015, 0.0026);
 #endif
 #endif
 }

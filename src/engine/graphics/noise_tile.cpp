@@ -13,8 +13,8 @@ constexpr float deviation = 0.36f;
 Sprite bakeSurfaceNoise() {
     constexpr int side = 1024;
     const NoiseTile mottle{{side, 8, 1024, 0.90f, 11}};
-    const NoiseTile ripples{{side, 16, 512, 1.12f, 37}};
-    const NoiseTile otherRipples{{side, 16, 512, 1.12f, 41}};
+    const NoiseTile ripples{{side, 16, 512, 1.2f, 37}};
+    const NoiseTile otherRipples{{side, 16, 512, 1.2f, 41}};
     const NoiseTile patches{{side, 4, 256, 0.70f, 23}};
 
     auto picture = std::make_shared<Picture>(Int2{side});
