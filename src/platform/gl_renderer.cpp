@@ -1,13 +1,19 @@
 #include "platform/gl_renderer.h"
 
 #include <array>
+#include <thread>
 
 namespace zv {
 namespace {
 
-/// Multisampling looks best, but doubles a software renderer's work. In a larger frame than this that would
-/// cost too many frames a second, and the edges are filtered afterwards instead.
-constexpr int mostPixelsMultisampledInSoftware = 1366 * 768;
+/// Multisampling looks best, but doubles a software renderer's work. Where the processors could not keep up
+/// with that, the edges are filtered afterwards instead.
+bool softwareCanMultisample(Int2 size) {
+    constexpr int pixelsPerProcessor = 1366 * 768 / 8;
+    // More than eight are held back by the one that does all the vertices.
+    const auto processors = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return size.x * size.y <= pixelsPerProcessor * processors;
+}
 
 /// Samples can only be resolved into a buffer of their own format.
 GLenum windowFormat() {
@@ -45,8 +51,7 @@ void GlRenderer::draw(const Frame& frame, const Overlay& overlay) {
 
 void GlRenderer::drawViews(const Frame& frame) {
     if (!smooth_) {
-        const bool multisampled =
-            !device_.software() || size_.x * size_.y <= mostPixelsMultisampledInSoftware;
+        const bool multisampled = !device_.software() || softwareCanMultisample(size_);
         smooth_.emplace(size_, multisampled ? colourFormat_ : GL_RGBA8, multisampled);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, smooth_->framebuffer());
