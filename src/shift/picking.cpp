@@ -92,7 +92,9 @@ void clickScript::update() {
 }
 
 void clickScript::onRelease(Vec2 point) {
-    if (Main::controlRoom == ControlRoom::off && hotZone().contains(point)) {
+    // A press on a radar or a window meant neither what lies behind it nor where its drag ends.
+    const bool onTheView = !widgets().pressed();
+    if (onTheView && Main::controlRoom == ControlRoom::off && hotZone().contains(point)) {
         if (Aircraft* waiting = longestWaiting()) {
             // This tap names its aircraft, so it takes over from an open panel instead of only closing it.
             main_->closeAircraftPanel();
@@ -109,8 +111,7 @@ void clickScript::onRelease(Vec2 point) {
         return;
     }
 
-    // Whatever is behind a radar cannot have been meant.
-    if (widgets().pressed())
+    if (!onTheView)
         return;
 
     const Candidate nearest = nearestTo(point);

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "routes/airfield/airfield_file.h"
 #include "scenes/hud/hud.h"
+#include "scenes/hud/parts.h"
 #include "shift/picking.h"
 #include "state/stats.h"
 
@@ -28,7 +29,12 @@ protected:
     /// Long enough for a panel to close, or for the next to open.
     void settle() { rig->wait(0.35f); }
 
+    /// Every button pressed must be large enough, and every text then in view whole.
     void press(std::string_view button) {
+        const Vec2 size = requireObject(button).require<Rect>().onScreen().size / hud::scale();
+        EXPECT_GT(std::min(size.x, size.y), theme::touchSize - 0.01f) << button;
+        for (const Text* text : requireObject("UI").getAllBelow<Text>())
+            EXPECT_FALSE(text->enabled() && text->layout().cut) << text->object().path();
         ASSERT_TRUE(rig->tap(button)) << button;
         settle();
     }
@@ -150,13 +156,16 @@ TEST_P(HudTest, ACrashEndsTheShiftAndItsReplayCanBeWatched) {
     ASSERT_TRUE(reaches(victim, taxiOut));
     pickInView(victim);
     press("Panel_TaxiOut/Panel/LineUp");
+    rig->pressKey(Key::h);
     ASSERT_TRUE(rig->waitUntil([] { return shift().popupGameOver->active(); }, 800));
+    rig->step();
     ASSERT_EQ(shift().outcome(), KingstonJamaica::Outcome::crash);
 
     press("ReplayButton");
     EXPECT_TRUE(shift().popupGameOver->active()) << "a button that cannot be seen yet does nothing";
     ASSERT_TRUE(rig->waitUntil([] { return gameClock().rate() == 0; }, 5));
-    EXPECT_FALSE(requireObject("TrafficRate").shown());
+    EXPECT_FALSE(requireObject("UI/Panels/TrafficRate").shown());
+    EXPECT_TRUE(onScreen("PopupGameOver/Panel")) << "even in the full-screen view";
 
     press("ReplayButton");
     EXPECT_TRUE(requireObject("ReplayBanner").shown());

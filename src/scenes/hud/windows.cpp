@@ -14,6 +14,12 @@ constexpr float padding = 28;
 constexpr float buttonHeight = 54;
 constexpr float gap = 12;
 
+/// The full-screen view moves every panel out of sight, but a shift that has ended must still say so.
+class StayInSight : public Component {
+private:
+    void update() override { transform().setPosition(Vec3{0}); }
+};
+
 struct Popup {
     Object& window;
     Object& card;
@@ -87,6 +93,7 @@ void addQuitPopup(Object& panels, KingstonJamaica& shift) {
 
 void addGameOverPopup(Object& panels, KingstonJamaica& shift) {
     const auto [window, card, title] = addPopup(panels, "PopupGameOver", {660, 270}, Icon::flag, "");
+    window.add<StayInSight>();
     shift.popupGameOver = window;
     shift.gameOverCanvas = window.add<CanvasGroup>();
     shift.gameOverInternalCanvas = card.add<CanvasGroup>();
