@@ -10,7 +10,7 @@ namespace zv {
 namespace {
 
 constexpr float leastWidth = 410;
-constexpr float leastButtonWidth = 90;
+constexpr float leastButtonWidth = 98;
 constexpr float gap = 8;
 
 void spreadButtons(const PanelFitter::Card& card) {

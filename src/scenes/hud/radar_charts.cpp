@@ -127,9 +127,11 @@ public:
             for (const Runway::End& end : runway.ends) {
                 float along = -14 * unit_;
                 while (along < runway.length &&
-                       glm::distance(end.frame.at(along), centre_) > radius_ - 16 * unit_)
+                       glm::distance(end.frame.at(along), centre_) > radius_ - 18 * unit_)
                     along += unit_;
-                addLabel(end.name, end.frame.at(along), theme::ink);
+                // Parallel runways lie closer than their names are wide.
+                const float aside = end.name.ends_with('L') ? -6.0f : end.name.ends_with('R') ? 6.0f : 0.0f;
+                addLabel(end.name, end.frame.at(along, aside * unit_), theme::ink);
             }
         }
     }
