@@ -1,5 +1,7 @@
 #include "engine/json.h"
 
+#include "engine/strings.h"
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,30 @@ const Node& nodeAt(const void* node) {
     return *static_cast<const Node*>(node);
 }
 
+/// The library copies nested values by recursion and finds a member by searching, so the first excess would
+/// overflow the stack and the second take minutes.
+bool withinReason(std::string_view text) {
+    constexpr std::size_t deepest = 64;
+    constexpr int mostMembers = 1000;
+
+    std::vector<int> members;
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size() && members.size() <= deepest; ++at) {
+        const char c = text[at];
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            at += c == '\\' ? 1 : 0;
+        else if (c == '[' || c == '{')
+            members.push_back(0);
+        else if ((c == ']' || c == '}') && !members.empty())
+            members.pop_back();
+        else if (c == ':' && !members.empty() && ++members.back() > mostMembers)
+            return false;
+    }
+    return members.size() <= deepest;
+}
+
 } // namespace
 
 struct JsonValue::Document {
@@ -30,6 +56,8 @@ JsonValue::JsonValue(std::shared_ptr<const Document> document, const void* node,
 JsonValue JsonValue::parse(std::string_view text, std::string source) {
     auto document = std::make_shared<Document>();
     document->source = std::move(source);
+    if (!withinReason(text))
+        throw JsonError(fmt::format("{}: nested too deeply, or too many members", document->source));
     try {
         document->root = Node::parse(text);
     } catch (const Node::exception& error) {
@@ -77,6 +105,13 @@ bool JsonValue::flag() const {
 const std::string& JsonValue::text() const {
     expect(isText(), "a string");
     return nodeAt(node_).get_ref<const std::string&>();
+}
+
+std::string JsonValue::asText() const {
+    if (isText())
+        return text();
+    expect(isNumber() || nodeAt(node_).is_boolean(), "a string, a number or a flag");
+    return nodeAt(node_).is_number_float() ? numberText(nodeAt(node_).get<double>()) : nodeAt(node_).dump();
 }
 
 std::vector<JsonValue> JsonValue::items() const {

@@ -23,7 +23,8 @@ public:
 
 class JsonValue {
 public:
-    /// `source` is the name that errors give for the text.
+    /// `source` is the name that errors give for the text. Safe on a stranger's text: absurdly deep
+    /// nesting and absurdly large objects are refused.
     static JsonValue parse(std::string_view text, std::string source);
 
     bool isNumber() const;
@@ -35,6 +36,8 @@ public:
     int integer() const;
     bool flag() const;
     const std::string& text() const;
+    /// A string as it is, or a number or a flag written out.
+    std::string asText() const;
 
     std::vector<JsonValue> items() const;
     /// The items of a list that must have exactly `count`.

@@ -32,6 +32,10 @@ bool isWebAddress(std::string_view address) {
     return (scheme == "http" || scheme == "https") && hasHost && printable;
 }
 
+std::string addressOn(std::string_view server, std::string_view path) {
+    return std::string{server.substr(0, server.find_last_not_of('/') + 1)}.append(path);
+}
+
 std::string escapeForQuery(std::string_view value) {
     std::string escaped;
     for (const unsigned char c : value) {

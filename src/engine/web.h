@@ -90,6 +90,9 @@ inline Web& web() {
 /// An http or https address with a host, and no white space or control character in it.
 bool isWebAddress(std::string_view address);
 
+/// A path on a server, whose address may end in a slash. Without a server it is no web address.
+std::string addressOn(std::string_view server, std::string_view path);
+
 /// Percent-encodes one value of a query.
 std::string escapeForQuery(std::string_view value);
 

@@ -88,17 +88,21 @@ Object& addScrim(Object& parent, std::string name, float alpha) {
     return scrim;
 }
 
-Button& addButton(Object& parent, std::string name, const Layout& layout, const ButtonFace& face,
-                  std::function<void()> onClick) {
+void dressAsButton(Object& object, const ButtonFace& face) {
     const ToneColours& tone = tones.at(static_cast<std::size_t>(face.tone));
-    Object& button = addRect(parent, std::move(name), layout);
-    button.add<Image>(tone.fill,
+    object.add<Image>(tone.fill,
                       ImageStyle{.cornerRadius = buttonRadius / face.scale,
                                  .shade = tone.shade,
                                  .borderWidth = 1 / face.scale,
                                  .borderColour = hairline,
                                  .shadowSize = (face.tone == Tone::floating ? 8 : 4) / face.scale});
-    addFace(button, face, tone.lettering);
+    addFace(object, face, tone.lettering);
+}
+
+Button& addButton(Object& parent, std::string name, const Layout& layout, const ButtonFace& face,
+                  std::function<void()> onClick) {
+    Object& button = addRect(parent, std::move(name), layout);
+    dressAsButton(button, face);
     return button.add<Button>(std::move(onClick));
 }
 

@@ -62,6 +62,9 @@ struct ButtonFace {
     float scale = 1;
 };
 
+/// Only the looks of a button, on an object that has a `Rect`.
+void dressAsButton(Object& object, const ButtonFace& face);
+
 /// The caption is the child "Text", and the icon the child "Icon".
 Button& addButton(Object& parent, std::string name, const Layout& layout, const ButtonFace& face,
                   std::function<void()> onClick);

@@ -51,14 +51,10 @@ const ModeRecords& recordsOf(GameMode mode) {
     return modeRecords.at(indexOf(mode));
 }
 
-bool earned(const std::string& award) {
-    return store().getInt(award) == 1;
-}
-
 /// Reports the award every time, and announces it only the first.
 void grant(Announcer& announcer, const std::string& award, const char* message) {
     SteamAchievements::setAchievement(award);
-    if (!earned(award)) {
+    if (!awardEarned(award)) {
         store().setInt(award, 1);
         announcer.displayAchievementNotification(message, true);
     }
@@ -66,15 +62,15 @@ void grant(Announcer& announcer, const std::string& award, const char* message) 
 
 void checkModeAward(Announcer& announcer, Airport airport, GameMode mode) {
     const std::string award = modeAwardKey(airport, mode);
-    if (Stats::sessionMovements() >= recordsOf(mode).movementsForAward && !earned(award)) {
+    if (Stats::sessionMovements() >= movementsForAward(mode) && !awardEarned(award)) {
         grant(announcer, award, recordsOf(mode).awardMessage);
     }
 }
 
 void checkAirportAward(Announcer& announcer, Airport airport) {
     const std::string award = airportAwardKey(airport);
-    const auto modeEarned = [airport](GameMode mode) { return earned(modeAwardKey(airport, mode)); };
-    if (!earned(award) && std::ranges::all_of(trafficModes, modeEarned)) {
+    const auto modeEarned = [airport](GameMode mode) { return awardEarned(modeAwardKey(airport, mode)); };
+    if (!awardEarned(award) && std::ranges::all_of(trafficModes, modeEarned)) {
         grant(announcer, award, "Congrats! You've unlocked the AIRPORT ZORVANE award for this airport!");
     }
 }
@@ -93,11 +89,31 @@ std::string airportAwardKey(Airport airport) {
     return std::string("ZV").append(airportWord(airport));
 }
 
+float movementsForAward(GameMode mode) {
+    return recordsOf(mode).movementsForAward;
+}
+
+bool countsMovements(GameMode mode) {
+    return !isFireMode(mode) && recordsOf(mode).result == Result::movements;
+}
+
+bool awardEarned(std::string_view key) {
+    return store().getInt(key) == 1;
+}
+
+std::string_view lastFireResultKey(GameMode mode) {
+    return mode == GameMode::largeFire ? "largefireExtinguishTime" : "regfireExtinguishTime";
+}
+
+std::string_view bestFireTimeKey(GameMode mode) {
+    return mode == GameMode::largeFire ? "largeFireExtinguishString" : "regFireExtinguishString";
+}
+
 void GameManager::saveScore() {
     if (!isFireMode(gameMode)) {
         const std::string key = bestResultKey(airport, gameMode);
         const float result =
-            recordsOf(gameMode).result == Result::score ? Stats::sessionScore : Stats::sessionMovements();
+            countsMovements(gameMode) ? Stats::sessionMovements() : Stats::sessionScore;
         if (result > store().getFloat(key)) {
             store().setFloat(key, result);
         }

@@ -21,4 +21,17 @@ std::string modeAwardKey(Airport airport, GameMode mode);
 /// "ZVjamaica": earned with the last of the airport's four mode awards.
 std::string airportAwardKey(Airport airport);
 
+/// How many movements in one shift earn a mode's award. `mode` is one of `trafficModes`.
+float movementsForAward(GameMode mode);
+/// Whether a mode's result is its landings and take-offs, rather than points or a time.
+bool countsMovements(GameMode mode);
+bool awardEarned(std::string_view key);
+
+/// A fire mode's result is this less the seconds it took, so that a faster run is a higher score.
+inline constexpr int fireResultOfNoTime = 100000;
+/// Of a float: the result of the last run. `mode` is a fire mode.
+std::string_view lastFireResultKey(GameMode mode);
+/// Of a text: the best time, as "7:05". `mode` is a fire mode.
+std::string_view bestFireTimeKey(GameMode mode);
+
 } // namespace zv

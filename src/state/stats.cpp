@@ -48,6 +48,15 @@ std::string timeText(float seconds, std::string_view afterOneDay) {
 
 } // namespace
 
+Career careerAt(Airport airport) {
+    const auto total = [airport](std::string_view name) { return store().getFloat(careerKey(airport, name)); };
+    return {total(movements), total(crashes), total(timePlayed), total(delays)};
+}
+
+std::string dutyTimeText(float seconds) {
+    return timeText(seconds, "D ");
+}
+
 void Stats::awake() {
     if (!stats) {
         stats = this;
@@ -113,7 +122,7 @@ std::string Stats::getCumulativeTime() {
 }
 
 std::string Stats::getSessionTime() {
-    return timeText(sessionTimeElapsed, "D ");
+    return dutyTimeText(sessionTimeElapsed);
 }
 
 } // namespace zv

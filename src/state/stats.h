@@ -3,10 +3,24 @@
 #pragma once
 
 #include "engine/component.h"
+#include "state/enums.h"
 
 #include <string>
 
 namespace zv {
+
+/// One airport's career totals.
+struct Career {
+    float movements = 0;
+    float crashes = 0;
+    float seconds = 0;
+    float delays = 0;
+};
+
+Career careerAt(Airport airport);
+
+/// "05:03:07", "1D 05:03:07".
+std::string dutyTimeText(float seconds);
 
 /// The counters need no component. The first copy placed in a scene outlives it; later ones do not.
 class Stats : public Component {

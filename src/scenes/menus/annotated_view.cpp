@@ -1,0 +1,56 @@
+#include "scenes/menus/annotated_view.h"
+
+#include "engine/resources.h"
+#include "engine/ui/drawing.h"
+#include "scenes/menus/page.h"
+
+namespace zv::menus {
+namespace {
+
+constexpr const char* spotsFile = "sprites/menus/spots.json";
+constexpr float numberSize = 26;
+
+} // namespace
+
+AnnotatedView::AnnotatedView(Object& parent, const Layout& layout, const std::string& picture)
+    : view_(addPicture(parent, layout, picture, 8).object()),
+      spots_(JsonValue::parse(resources().require(spotsFile), spotsFile)[picture]) {}
+
+/// A spot is its left, bottom, width and height, in shares of the picture.
+Object& AnnotatedView::addRing(std::string_view spot) {
+    const std::vector<JsonValue> numbers = spots_[spot].items(4);
+    const Vec2 share{numbers[2].number(), numbers[3].number()};
+    const Vec2 middle = Vec2{numbers[0].number(), numbers[1].number()} + share / 2.0f;
+    const Vec2 size = share * view_.require<Rect>().size() + 6.0f;
+
+    Object& ring = addRect(view_, "Ring", {middle, {0, 0}, size, anchors::centre});
+    const Outline edge{{0, 0}, {size.x, 0}, size, {0, size.y}};
+    Drawing& line = ring.add<Drawing>(Area{{0, 0}, size});
+    line.stroke(roundCorners(edge, 9, true), 5, theme::night.withAlpha(0.55f), true);
+    line.stroke(roundCorners(edge, 9, true), 2.5f, theme::accent, true);
+    return ring;
+}
+
+void AnnotatedView::mark(std::string_view spot, int number) {
+    Object& ring = addRing(spot);
+    if (number == 0)
+        return;
+    // On the corner that is nearest the picture's middle, where it is sure to be inside.
+    const Vec2 fromMiddle = Vec2{ring.transform().localPosition()} - view_.require<Rect>().local().centre();
+    const Vec2 corner = glm::step(fromMiddle, Vec2{0});
+    addNumber(ring, {corner, (corner - 0.5f) * 6.0f, Vec2{numberSize}, anchors::centre}, number);
+}
+
+void AnnotatedView::tap(std::string_view spot) {
+    theme::addIcon(addRing(spot), "Finger", {anchors::bottom, {10, 14}, Vec2{54}, anchors::top}, Icon::touchApp)
+        .style.halo = true;
+}
+
+void addNumber(Object& parent, const Layout& layout, int number) {
+    Image& disc = addFill(parent, "Number", layout, theme::accent, layout.size.x / 2);
+    disc.style.shadowSize = 5;
+    theme::addLabel(disc.object(), "Text", Layout::fill(), std::to_string(number), {Font::bold, layout.size.x * 0.6f},
+                    theme::inkOnAccent);
+}
+
+} // namespace zv::menus
