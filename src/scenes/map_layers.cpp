@@ -1,24 +1,31 @@
 #include "scenes/map_layers.h"
 
 namespace zv {
+namespace {
 
-void drawShores(Drawing& map, const Landscape& landscape, const ShoreStyle& style) {
+Outline coarse(const Outline& line, float unit) {
+    return simplified(line, 0.3f * unit);
+}
+
+} // namespace
+
+void drawShores(Drawing& map, const Landscape& landscape, const ShoreStyle& style, float unit) {
     // Pieces of land overlap, so every shore is drawn first and the land then covers those that lie inland.
     for (const Shore& land : landscape.land)
-        map.stroke(land.outline, style.lineWidth, style.line, true);
+        map.stroke(coarse(land.outline, unit), style.lineWidth, style.line, true);
     for (const Shore& land : landscape.land)
-        map.fill(land.outline, style.land);
+        map.fill(coarse(land.outline, unit), style.land);
     for (const Shore& lake : landscape.lakes) {
-        map.stroke(lake.outline, style.lineWidth, style.line, true);
-        map.fill(lake.outline, style.water);
+        map.stroke(coarse(lake.outline, unit), style.lineWidth, style.line, true);
+        map.fill(coarse(lake.outline, unit), style.water);
     }
 }
 
-void drawPavement(Drawing& map, const Airfield& airfield, Colour pavement, Colour buildings) {
+void drawPavement(Drawing& map, const Airfield& airfield, Colour pavement, Colour buildings, float unit) {
     for (const Apron& apron : airfield.aprons)
         map.fill(apron.outline, pavement);
     for (const Taxiway& taxiway : airfield.taxiways)
-        map.stroke(taxiway.centreLine, taxiway.width, pavement);
+        map.stroke(coarse(taxiway.centreLine, unit), taxiway.width, pavement);
     for (const Building& building : airfield.buildings) {
         const auto corners = building.corners();
         map.fill({corners.begin(), corners.end()}, buildings);

@@ -1,4 +1,5 @@
-/// What the radars and the menus' maps draw alike, in the world's own coordinates.
+/// What the radars and the menus' maps draw alike, in the world's own coordinates. `unit` is how much of the world one
+/// layout unit shows: finer detail is left out.
 #pragma once
 
 #include "engine/ui/drawing.h"
@@ -15,9 +16,9 @@ struct ShoreStyle {
 };
 
 /// The land and its lakes, over a sea that has been drawn already.
-void drawShores(Drawing& map, const Landscape& landscape, const ShoreStyle& style);
+void drawShores(Drawing& map, const Landscape& landscape, const ShoreStyle& style, float unit);
 
 /// The aprons, the taxiways and the buildings.
-void drawPavement(Drawing& map, const Airfield& airfield, Colour pavement, Colour buildings);
+void drawPavement(Drawing& map, const Airfield& airfield, Colour pavement, Colour buildings, float unit);
 
 } // namespace zv

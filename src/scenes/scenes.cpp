@@ -1,10 +1,12 @@
 #include "scenes/scenes.h"
 
 #include "scenes/airport/airport_scene.h"
+#include "scenes/menus/screens.h"
 
 namespace zv {
 
-void addGameScenes() {
+void addGameScenes(const Servers& servers) {
+    menus::addScenes(servers);
     for (const Airport airport : allAirports)
         scenes().add(std::string{nameOf(airport)}, [airport] { return airportScene(airport); });
 }

@@ -20,9 +20,14 @@ void apply(const PhoneLayoutRow& row, Object& target) {
 
 } // namespace
 
-const PhoneLayoutRow& PhoneLayout::row(std::string_view path) const {
+const PhoneLayoutRow* PhoneLayout::find(std::string_view path) const {
     const auto found = std::ranges::find(rows, path, &PhoneLayoutRow::path);
-    if (found == rows.end())
+    return found == rows.end() ? nullptr : &*found;
+}
+
+const PhoneLayoutRow& PhoneLayout::row(std::string_view path) const {
+    const PhoneLayoutRow* found = find(path);
+    if (!found)
         throwMissing(path);
     return *found;
 }

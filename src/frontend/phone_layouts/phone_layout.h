@@ -32,6 +32,8 @@ struct PhoneLayout {
     /// The row of a path, for a scene that sizes its widgets to suit. Throws `MissingObject` if there is
     /// none.
     const PhoneLayoutRow& row(std::string_view path) const;
+    /// The same, or null.
+    const PhoneLayoutRow* find(std::string_view path) const;
 };
 
 class PhoneLayoutAdjuster : public Component {

@@ -8,6 +8,7 @@
 #include "routes/airfield/airfield.h"
 #include "routes/airfield/landscape_file.h"
 #include "scenes/hud/radar_screens.h"
+#include "scenes/map_layers.h"
 
 namespace zv::hud {
 
@@ -57,18 +58,9 @@ public:
           drawing_(face_.add<Drawing>(Area{centre_ - radius_, Vec2{2 * radius_}})),
           upright_(face_.add<UprightLabels>()) {}
 
-    /// Pieces of land overlap, so every shore is drawn first and the land then covers those that lie inland.
     void drawShores(const Landscape& landscape) {
-        const float width = 2.4f * unit_;
         drawing_.disc(centre_, rim(), waterColour);
-        for (const Shore& land : landscape.land)
-            drawing_.stroke(coarse(land.outline), width, shoreColour, true);
-        for (const Shore& land : landscape.land)
-            drawing_.fill(coarse(land.outline), landColour);
-        for (const Shore& lake : landscape.lakes) {
-            drawing_.stroke(coarse(lake.outline), width, shoreColour, true);
-            drawing_.fill(coarse(lake.outline), waterColour);
-        }
+        zv::drawShores(drawing_, landscape, {landColour, waterColour, shoreColour, 2.4f * unit_}, unit_);
     }
 
     void drawRangeRings(float spacing) {
@@ -105,19 +97,12 @@ public:
     }
 
     void drawPavement(const Airfield& airfield) {
-        for (const Apron& apron : airfield.aprons)
-            drawing_.fill(apron.outline, pavementColour);
-        for (const Taxiway& taxiway : airfield.taxiways)
-            drawing_.stroke(coarse(taxiway.centreLine), taxiway.width, pavementColour);
+        zv::drawPavement(drawing_, airfield, pavementColour, buildingColour, unit_);
         for (const Stand& stand : airfield.stands)
             drawing_.stroke({stand.laneCorner(), stand.frame.origin}, 1.2f * unit_, runwayColour);
         for (const HoldLine& hold : airfield.holdLines)
             drawing_.stroke({hold.frame.at(0, -hold.width / 2), hold.frame.at(0, hold.width / 2)}, 2 * unit_,
                             theme::accent);
-        for (const Building& building : airfield.buildings) {
-            const auto corners = building.corners();
-            drawing_.fill({corners.begin(), corners.end()}, buildingColour);
-        }
         drawing_.disc(airfield.tower.at, 4 * unit_, theme::accent);
     }
 
@@ -155,7 +140,6 @@ public:
 private:
     /// Just inside the face's edge. What reaches farther must be cut to it in every frame, which costs.
     float rim() const { return radius_ - 1.5f * unit_; }
-    Outline coarse(const Outline& line) const { return simplified(line, 0.3f * unit_); }
 
     void addLabel(std::string text, Vec2 place, Colour colour) {
         const Vec2 share = (place - centre_) / (2 * radius_) + 0.5f;

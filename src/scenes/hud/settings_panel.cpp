@@ -2,6 +2,7 @@
 #include "scenes/hud/parts.h"
 
 #include "frontend/settings/settings.h"
+#include "scenes/setting_captions.h"
 
 namespace zv::hud {
 
@@ -18,26 +19,21 @@ const Vec2 cardSize{2 * rowSize.x + gap + 2 * padding,
 struct Row {
     Setting setting;
     const char* name;
-    const char* caption;
-    Icon icon;
-    /// What the two ends of its slider mean.
-    const char* least;
-    const char* most;
     void (Settings::*handler)();
 };
 
 // clang-format off
 constexpr std::array rows{
-    Row{Setting::trafficRate,    "TrafficRate",    "TRAFFIC RATE",    Icon::flight,          "LIGHT",   "HEAVY",   &Settings::trafficRate},
-    Row{Setting::towerHeight,    "TowerHeight",    "TOWER HEIGHT",    Icon::height,          "LOW",     "HIGH",    &Settings::towerHeightAdjust},
-    Row{Setting::musicVolume,    "Music",          "MUSIC",           Icon::musicNote,       "OFF",     "LOUD",    &Settings::musicVolume},
-    Row{Setting::soundsVolume,   "Sounds",         "SOUNDS",          Icon::volumeUp,        "OFF",     "LOUD",    &Settings::soundsVolume},
-    Row{Setting::voicesVolume,   "Voices",         "VOICES",          Icon::recordVoiceOver, "OFF",     "LOUD",    &Settings::voicesVolume},
-    Row{Setting::aircraftTags,   "AircraftTags",   "AIRCRAFT TAGS",   Icon::label,           "MINIMAL", "ALWAYS",  &Settings::aircraftTags},
-    Row{Setting::swipeDirection, "SwipeDirection", "SWIPE DIRECTION", Icon::swipe,           "NORMAL",  "REVERSE", &Settings::swipeDirection},
-    Row{Setting::weather,        "Weather",        "WEATHER",         Icon::cloud,           "SUNNY",   "RAIN",    &Settings::weather},
-    Row{Setting::controlRoom,    "ControlRoom",    "CONTROL ROOM",    Icon::cellTower,       "HIDE",    "SHOW",    &Settings::controlRoom},
-    Row{Setting::tweetComments,  "comments",       "COMMENTS",        Icon::chat,            "ON",      "OFF",     &Settings::comments},
+    Row{Setting::trafficRate,    "TrafficRate",    &Settings::trafficRate},
+    Row{Setting::towerHeight,    "TowerHeight",    &Settings::towerHeightAdjust},
+    Row{Setting::musicVolume,    "Music",          &Settings::musicVolume},
+    Row{Setting::soundsVolume,   "Sounds",         &Settings::soundsVolume},
+    Row{Setting::voicesVolume,   "Voices",         &Settings::voicesVolume},
+    Row{Setting::aircraftTags,   "AircraftTags",   &Settings::aircraftTags},
+    Row{Setting::swipeDirection, "SwipeDirection", &Settings::swipeDirection},
+    Row{Setting::weather,        "Weather",        &Settings::weather},
+    Row{Setting::controlRoom,    "ControlRoom",    &Settings::controlRoom},
+    Row{Setting::tweetComments,  "comments",       &Settings::comments},
 };
 // clang-format on
 
@@ -58,11 +54,11 @@ Slider& addControl(Object& parent, const Row& row) {
     const Slider::Range range = rangeOf(row.setting);
     const bool isSwitch = range.wholeNumbers && range.most == 1;
     if (isSwitch) {
-        addEndLabel(parent, row.least, {middle - 42, 0}, anchors::right);
-        addEndLabel(parent, row.most, {middle + 42, 0}, anchors::left);
+        addEndLabel(parent, captionOf(row.setting).least, {middle - 42, 0}, anchors::right);
+        addEndLabel(parent, captionOf(row.setting).most, {middle + 42, 0}, anchors::left);
     } else {
-        addEndLabel(parent, row.least, {middle - 100, -20}, anchors::left);
-        addEndLabel(parent, row.most, {middle + 100, -20}, anchors::right);
+        addEndLabel(parent, captionOf(row.setting).least, {middle - 100, -20}, anchors::left);
+        addEndLabel(parent, captionOf(row.setting).most, {middle + 100, -20}, anchors::right);
     }
     const Layout layout{
         anchors::right, {middle, isSwitch ? 0 : 8}, {isSwitch ? 72 : 220, 48}, anchors::centre};
@@ -73,8 +69,8 @@ void addRow(Object& card, const Layout& layout, const Row& row, Settings& settin
     Object& group = addRect(card, row.name, layout);
     group.add<Image>(lerp(theme::panel, theme::raised, 0.45f).withAlpha(1),
                      ImageStyle{.cornerRadius = theme::buttonRadius});
-    theme::addIcon(group, "Icon", {anchors::left, {14, 0}, Vec2{26}}, row.icon, theme::accent);
-    Text& caption = theme::addLabel(group, "Caption", {anchors::left, {52, 0}, {152, 56}}, row.caption,
+    theme::addIcon(group, "Icon", {anchors::left, {14, 0}, Vec2{26}}, captionOf(row.setting).icon, theme::accent);
+    Text& caption = theme::addLabel(group, "Caption", {anchors::left, {52, 0}, {152, 56}}, captionOf(row.setting).title,
                                     {.font = Font::bold, .size = 16, .align = anchors::left});
     if (row.setting == Setting::trafficRate)
         settings.trafficRateText = caption;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/drawing.h"
 #include "frontend/records/career.h"
+#include "scenes/menus/catalogue.h"
 #include "scenes/menus/page.h"
 
 namespace zv::menus {
@@ -90,6 +91,10 @@ void drawInsignia(Drawing& drawing, std::size_t grade, Colour colour) {
 }
 
 } // namespace
+
+AwardLook lookOfAward(GameMode mode) {
+    return {Shape::medal, entryOf(mode).colour, entryOf(mode).icon};
+}
 
 Object& addAward(Object& parent, const std::string& key, const Layout& layout, const AwardLook& look) {
     Object& badge = addEmblem(parent, key, layout, look, lerp(look.colour, colours::white, 0.7f));

@@ -4,6 +4,7 @@
 #include "engine/colour.h"
 #include "engine/ui/rect.h"
 #include "scenes/icons.h"
+#include "state/enums.h"
 
 #include <optional>
 
@@ -18,6 +19,9 @@ struct AwardLook {
     std::optional<Icon> icon{};
     const char* text = "";
 };
+
+AwardLook lookOfAward(GameMode mode);
+inline constexpr AwardLook airportAwardLook{AwardLook::Shape::star, Colour::hex(0xffc94d), Icon::cellTower};
 
 /// Adds the badge, and over it a grey one that hides it. Returns the grey one, "BW" and the award's key.
 Object& addAward(Object& parent, const std::string& key, const Layout& layout, const AwardLook& look);

@@ -4,13 +4,13 @@ namespace zv::menus {
 namespace {
 
 constexpr std::array<AirportEntry, allAirports.size()> airports{{
-    {"Kingston", "KIN", "Jamaica", "One runway by the sea. The place to learn."},
-    {"Toronto Island", "YTZ", "Ontario", "Three short runways under the skyline."},
-    {"Rocky Mountain", "BJC", "Colorado", "Parallels and a crosswind runway, a mile high."},
-    {"LaGuardia", "LGA", "New York", "Two runways that cross. Timing is everything."},
-    {"Vancouver Harbour", "CXH", "British Columbia", "Floatplanes on two water lanes, right downtown."},
-    {"Castlegar", "YCG", "British Columbia", "A deep valley, and the water bombers' base."},
-    {"Los Angeles", "LAX", "California", "Four parallel runways, full of heavy jets."},
+    {"Kingston", "KIN", "Jamaica", "One runway: the place to learn."},
+    {"Toronto Island", "YTZ", "Ontario", "Three runways under the skyline."},
+    {"Rocky Mountain", "BJC", "Colorado", "Three runways, a mile above the sea."},
+    {"LaGuardia", "LGA", "New York", "Two runways that cross. Time it well."},
+    {"Vancouver Harbour", "CXH", "British Columbia", "Floatplanes, right downtown."},
+    {"Castlegar", "YCG", "British Columbia", "A deep valley, with forest fires."},
+    {"Los Angeles", "LAX", "California", "Four runways, full of heavy jets."},
     {"Boston", "BOS", "Massachusetts", "A tangle of runways in the harbour."},
 }};
 

@@ -71,7 +71,7 @@ void addAirportButton(Page& page, UIControl_ChooseLevel& screen, std::size_t ind
                                 pictures::thumbnail(pictures::of(airport)), inset);
     addCodePlate(picture.object(), airport);
     theme::addLabel(card, "Character", box(14, pictureHeight + 44, size.x - 24, 20), entryOf(airport).character,
-                    {.size = 13, .align = anchors::left}, theme::faintInk);
+                    {.size = 14.5f, .align = anchors::left}, theme::faintInk);
     page.addLabel(caption, box(corner.x + 14, corner.y + pictureHeight + 16, size.x - 28, 28), entryOf(airport).name,
                   {.font = Font::bold, .size = 21, .align = anchors::left});
 }
@@ -142,7 +142,7 @@ Object& addModeButton(Page& page, UIControl_ChooseGameMode& screen, const char* 
 }
 
 /// What has been chosen so far.
-void addSummary(Page& page, UIControl_ChooseGameMode& screen, const Layout& layout) {
+void addSummary(Page& page, const Layout& layout) {
     const Airport airport = GameManager::airport;
     Object& card = addCard(page.sheet(), "Summary", layout);
     Object& view = addRect(card, "View", Layout::fill(Vec2{inset}));
@@ -158,13 +158,18 @@ void addSummary(Page& page, UIControl_ChooseGameMode& screen, const Layout& layo
     theme::addLabel(view, "Runways", {anchors::bottomLeft, {14, 12}, {width, 22}},
                     buttonA ? GameManager::chooseRunwayButtonA : GameManager::chooseRunwayButtonB, heading(16),
                     theme::accent);
+}
 
-    Object& fires = addFill(view, "fireInstructions", box(8, 42, width + 12, 92), theme::night.withAlpha(0.85f), 8).object();
-    theme::addLabel(fires, "Text", Layout::fill({12, 6}),
-                    "In the fire modes, keep the water bombers taking off and landing among your airliners. Every "
-                    "drop shrinks the fire; left alone, it spreads.",
-                    prose(15, anchors::left));
-    screen.fireInstructions = fires;
+/// In the footer, beside the way back.
+Object& addFireInstructions(Page& page) {
+    Layout layout = page.footerRight();
+    layout.size.x = body::width - layout.size.x - gap;
+    Object& note = addCard(page.sheet(), "fireInstructions", layout);
+    theme::addIcon(note, "Icon", {anchors::left, {14, 0}, Vec2{26}}, Icon::info, entryOf(GameMode::fire).colour);
+    theme::addLabel(note, "Text", box(52, 0, layout.size.x - 64, layout.size.y),
+                    "In the fire modes, keep the water bombers flying among your airliners. Each drop shrinks the fire; left alone, it grows.",
+                    prose(16, anchors::left));
+    return note;
 }
 
 Object& addEmergencyCard(Page& page, const char* name, const Layout& layout, Colour colour) {
@@ -197,7 +202,7 @@ void addEmergencies(Page& page, UIControl_ChooseGameMode& screen, const Layout& 
 void buildChooseLevel(Object& root) {
     Page page{root, &mobile_ChooseLevel};
     auto& screen = page.sheet().add<UIControl_ChooseLevel>();
-    page.addBackdrop(pictures::blurred(pictures::title));
+    page.addBackdrop(pictures::title);
     page.addHeader("CHOOSE YOUR AIRPORT", "Each has its own runways, traffic and awards.");
     page.addSteps(steps, 0);
     for (std::size_t index = 0; index < airportGrid.size(); ++index)
@@ -216,8 +221,7 @@ void buildChooseLevel(Object& root) {
 void buildChooseTrafficPattern(Object& root) {
     Page page{root, &mobile_choose_traffic_pattern};
     auto& screen = page.sheet().add<UIControl_ChooseTrafficPattern>();
-    const std::string backdrop = pictures::blurred(pictures::of(GameManager::airport));
-    page.addBackdrop(backdrop);
+    page.addBackdrop(pictures::of(GameManager::airport));
     page.addHeader("CHOOSE THE RUNWAYS",
                    fmt::format("Which way will {} land and take off today?", entryOf(GameManager::airport).name));
     page.addSteps(steps, 1);
@@ -237,7 +241,7 @@ void buildChooseGameMode(Object& root) {
     Page page{root, &mobile_choose_game_mode};
     auto& screen = page.sheet().add<UIControl_ChooseGameMode>();
     const std::string picture = pictures::of(GameManager::airport);
-    page.addBackdrop(pictures::blurred(picture));
+    page.addBackdrop(picture);
     page.addHeader("CHOOSE YOUR SHIFT", "Set the emergencies first: the shift begins as soon as you pick a mode.");
     page.addSteps(steps, 2);
 
@@ -261,10 +265,11 @@ void buildChooseGameMode(Object& root) {
     constexpr float sideWidth = body::width - listWidth - gap;
     constexpr float emergenciesHeight = 122;
     constexpr float emergenciesTop = body::top + body::height - emergenciesHeight;
-    addSummary(page, screen, box(sideLeft, top, sideWidth, emergenciesTop - gap - top));
+    addSummary(page, box(sideLeft, top, sideWidth, emergenciesTop - gap - top));
     addEmergencies(page, screen, box(sideLeft, emergenciesTop, sideWidth, emergenciesHeight));
 
     page.addButton("Back", page.footerLeft(), backFace, [&screen] { screen.selectChooseTrafficPattern(); });
+    screen.fireInstructions = addFireInstructions(page);
     screen.LoadingScene = addLoadingPanel(page, screen, picture);
 }
 

@@ -75,7 +75,7 @@ void buildIntro(Object& root, const Servers& servers) {
     auto& intro = page.sheet().add<UIControl_Intro>(servers.notices);
     const float left = 72 - page.overhang().x * 0.6f;
 
-    Object& backdrop = page.addBackdrop(pictures::title, 0);
+    Object& backdrop = page.addPlainBackdrop(pictures::title).object();
     addFade(backdrop, anchors::left, 820 + page.overhang().x * 0.4f, theme::night.withAlpha(0.92f));
     addFade(backdrop, anchors::bottom, 200, theme::night.withAlpha(0.5f));
 

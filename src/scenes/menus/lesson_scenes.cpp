@@ -7,8 +7,7 @@
 #include "scenes/menus/catalogue.h"
 #include "scenes/menus/page.h"
 #include "scenes/menus/runway_diagram.h"
-
-#include <fmt/core.h>
+#include "state/records.h"
 
 namespace zv::menus {
 namespace {
@@ -46,7 +45,7 @@ public:
     Chapter(Object& root, const PhoneLayout& phone, const PageLinks& links, std::size_t index, const char* title,
             const char* subtitle)
         : page(root, &phone), screen(page.sheet().add<InstructionPage>(links)) {
-        page.addBackdrop(pictures::blurred(pictures::title));
+        page.addBackdrop(pictures::title);
         page.addHeader(title, subtitle);
         page.addSteps(chapters, index);
     }
@@ -146,7 +145,7 @@ void addShortcuts(Object& card) {
 void buildTutorial(Object& root) {
     Page page{root, &mobile_tutorial};
     auto& screen = page.sheet().add<UIControl_tutorial>();
-    page.addBackdrop(pictures::blurred(pictures::title));
+    page.addBackdrop(pictures::title);
     page.addHeader("WELCOME TO THE TOWER", "Keep the planes moving, and keep them apart. Three taps get one into the air.");
 
     const float width = shareOf(body::width, tutorialSteps.size());
@@ -248,7 +247,7 @@ void buildScoringPage(Object& root) {
 
     Object& medals = page.addFace("achievements", box(notesLeft + 56, body::top + body::height - 46, 220, 38));
     float left = 0;
-    for (const GameMode mode : {GameMode::continuousPlay, GameMode::buildingTraffic, GameMode::timeTrial, GameMode::move100}) {
+    for (const GameMode mode : trafficModes) {
         addAward(medals, "Medal", box(left, 0, 38, 38), lookOfAward(mode)).setActive(false);
         left += 44;
     }

@@ -3,6 +3,7 @@
 #include "engine/resources.h"
 #include "engine/ui/canvas.h"
 #include "scenes/game_objects.h"
+#include "scenes/menus/catalogue.h"
 
 namespace zv::menus {
 namespace {
@@ -112,13 +113,15 @@ Text& Page::addLabel(const std::string& path, const Layout& layout, std::string 
     return object.add<Text>(std::move(text), style, colour);
 }
 
-Object& Page::addBackdrop(std::string_view picture, float dimming) {
-    Object& backdrop = addFace("Panel", wholeScreen());
+Image& Page::addPlainBackdrop(std::string_view picture) {
     // A little larger than the screen, whose outermost pixels a feathered edge would leave bare.
-    const Layout bleeding = Layout::fill(Vec2{-2});
-    addPicture(backdrop, bleeding, picture);
-    addFill(backdrop, "Dimming", bleeding, theme::night.withAlpha(dimming)).style.shade = colours::white.shaded(0.6f);
-    return backdrop;
+    return addPicture(addFace("Panel", wholeScreen()), Layout::fill(Vec2{-2}), picture);
+}
+
+void Page::addBackdrop(std::string_view picture) {
+    Image& backdrop = addPlainBackdrop(pictures::blurred(picture));
+    backdrop.colour = Colour::hex(0x33486a);
+    backdrop.style.shade = Colour::hex(0xa8a0ff);
 }
 
 Text& Page::addHeader(std::string title, std::string subtitle, const std::string& name) {

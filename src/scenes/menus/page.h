@@ -74,8 +74,11 @@ public:
     Vec2 overhang() const { return overhang_; }
     Layout wholeScreen() const { return {.size = sheetSize + 2.0f * overhang_}; }
 
-    /// Call it first. Returns a rectangle as large as the screen.
-    Object& addBackdrop(std::string_view picture, float dimming = 0.62f);
+    // Call one of these first.
+
+    /// The picture blurred and in the colours of dusk, to stand behind cards.
+    void addBackdrop(std::string_view picture);
+    Image& addPlainBackdrop(std::string_view picture);
 
     // Each of these makes the object at a path below the sheet, where `layout` says. It must not stretch.
 

@@ -17,7 +17,6 @@ using theme::Tone;
 using Shape = AwardLook::Shape;
 
 constexpr float inset = 10;
-constexpr Colour gold = Colour::hex(0xffc94d);
 constexpr Colour crashColour = Colour::hex(0xf0685a);
 
 /// A row of a table, every other one shaded.
@@ -34,7 +33,7 @@ Layout cell(float left, float width, float height = 30) {
 
 void addAirportCell(Object& row, Airport airport) {
     addPicture(row, cell(6, 58, 40), pictures::thumbnail(pictures::of(airport)), 6);
-    theme::addLabel(row, "Name", cell(74, 140, 44), entryOf(airport).name,
+    theme::addLabel(row, "Name", cell(74, 116, 44), entryOf(airport).name,
                     {.font = Font::bold, .size = 16, .align = anchors::left, .wrap = true, .lineSpacing = 1.1f});
 }
 
@@ -60,7 +59,7 @@ void addResults(Page& page, LocalHighScores& screen) {
     for (const GameMode mode : trafficModes)
         addColumnHead(table, columnOf(mode), modeWidth, std::string{titleOf(mode)},
                       fmt::format("Award at {} planes", movementsForAward(mode)), entryOf(mode).colour);
-    addColumnHead(table, airportAwardAt, 80, "ZORVANE", "Win all four", gold);
+    addColumnHead(table, airportAwardAt, 80, "ZORVANE", "Win all four", airportAwardLook.colour);
 
     for (const Airport airport : allAirports) {
         Object& row = addTableRow(table, indexOf(airport), 58, 57);
@@ -68,12 +67,12 @@ void addResults(Page& page, LocalHighScores& screen) {
         for (const GameMode mode : trafficModes) {
             const std::string award = modeAwardKey(airport, mode);
             screen.greyBadges[award] = addAward(row, award, cell(columnOf(mode) - 4, 46, 46),
-                                                {Shape::medal, entryOf(mode).colour, entryOf(mode).icon});
+                                                lookOfAward(mode));
             screen.results[indexOf(airport)][indexOf(mode)] = theme::addLabel(
                 row, bestResultKey(airport, mode), cell(columnOf(mode) + 46, modeWidth - 54), "", {.size = 16, .align = anchors::left});
         }
         const std::string award = airportAwardKey(airport);
-        screen.greyBadges[award] = addAward(row, award, cell(airportAwardAt + 10, 48, 48), {Shape::star, gold, Icon::cellTower});
+        screen.greyBadges[award] = addAward(row, award, cell(airportAwardAt + 10, 48, 48), airportAwardLook);
     }
 }
 
@@ -216,7 +215,7 @@ Object& addErasePopup(Page& page, CareerStatsExplained& screen) {
 void buildLocalHighScores(Object& root) {
     Page page{root, &mobile_localHighScores};
     auto& screen = page.sheet().add<LocalHighScores>();
-    page.addBackdrop(pictures::blurred(pictures::title));
+    page.addBackdrop(pictures::title);
     page.addHeader("SCORES AND AWARDS", "Your best shift at each airport, in each mode.");
     addResults(page, screen);
 
@@ -238,7 +237,7 @@ void buildLocalHighScores(Object& root) {
 void buildCareerStats(Object& root) {
     Page page{root, nullptr};
     auto& screen = page.sheet().add<CareerStats>();
-    page.addBackdrop(pictures::blurred(pictures::title));
+    page.addBackdrop(pictures::title);
     page.addHeader("CAREER", "All your shifts together, and the rank they have earned you.");
 
     constexpr float top = 42;
@@ -265,7 +264,7 @@ void buildCareerStats(Object& root) {
 void buildCareerStatsExplained(Object& root) {
     Page page{root, nullptr};
     auto& screen = page.sheet().add<CareerStatsExplained>();
-    page.addBackdrop(pictures::blurred(pictures::title));
+    page.addBackdrop(pictures::title);
     page.addHeader("YOUR CAREER, EXPLAINED", "What the figures mean, and how to climb the ranks.");
 
     constexpr float figuresWidth = 680;

@@ -57,11 +57,11 @@ public:
 
     void drawGround(const Landscape& landscape) {
         drawing_.disc(drawing_.view.centre(), glm::length(drawing_.view.size), waterColour);
-        drawShores(drawing_, landscape, {landColour, waterColour, shoreColour, 4 * unit_});
+        drawShores(drawing_, landscape, {landColour, waterColour, shoreColour, 4 * unit_}, unit_);
         drawing_.fill(landscape.grounds, groundsColour);
 
         const Colour pavement = field_.afloat ? shoreColour.shaded(0.75f) : pavementColour;
-        drawPavement(drawing_, field_, pavement, buildingColour);
+        drawPavement(drawing_, field_, pavement, buildingColour, unit_);
         for (const Runway& runway : field_.runways)
             drawing_.stroke({runway.ends[0].frame.origin, runway.ends[1].frame.origin}, widthOf(runway), pavement);
     }
@@ -75,11 +75,11 @@ public:
             drawing_.stroke({from.at(along), from.at(along + dash)}, 1.4f * unit_, pavementColour);
     }
 
-    void markArrival(std::string_view name) {
+    void markArrival(std::string_view name, std::span<const RunwayChoice> all) {
         const plan::Frame& threshold = field_.runwayEnd(name)->frame;
         drawArrow({threshold.at(-arrowEnd * unit_), threshold.heading}, arrivalColour);
 
-        const Vec2 position = drawing_.place(threshold.at(-plateAt * unit_)) - drawing_.rect().local().centre();
+        const Vec2 position = drawing_.place(placeOfPlate(threshold, all)) - drawing_.rect().local().centre();
         Object& plate =
             addFill(drawing_.object(), "Plate", {.position = position, .size = plateSize}, arrivalColour, 6).object();
         theme::addLabel(plate, "Text", Layout::fill(), std::string{name}, figures(16), theme::night);
@@ -96,6 +96,18 @@ private:
         if (!runway)
             throwMissing("runway " + std::string{end});
         return *runway;
+    }
+
+    /// At the tail of its arrow, or beside it where the tail lies on another arrow.
+    Vec2 placeOfPlate(const plan::Frame& threshold, std::span<const RunwayChoice> all) const {
+        const Vec2 tail = threshold.at(-plateAt * unit_);
+        for (const RunwayChoice& runway : all) {
+            const plan::Frame& other = field_.runwayEnd(runway.arrival.runwayUsing)->frame;
+            const float clearance = distanceToSegment(tail, other.origin, other.at(-arrowEnd * unit_));
+            if (&other != &threshold && clearance < plateSize.y * unit_)
+                return threshold.at(-arrowEnd / 2 * unit_, -plateSize.x * 0.8f * unit_);
+        }
+        return tail;
     }
 
     float widthOf(const Runway& runway) const { return std::max(runway.width, leastRunwayWidth * unit_); }
@@ -129,7 +141,7 @@ void drawRunwayDiagram(Object& object, Airport airport, TrafficPattern pattern) 
         diagram.lightRunway(runway.departure.runwayUsing);
     }
     for (const RunwayChoice& runway : runways) {
-        diagram.markArrival(runway.arrival.runwayUsing);
+        diagram.markArrival(runway.arrival.runwayUsing, runways);
         diagram.markDeparture(runway.departure.runwayUsing);
     }
 }

@@ -32,7 +32,7 @@ void addResult(Object& card, SubmitScore& screen) {
     screen.youScoredWordsTextField =
         theme::addLabel(view, "youScored", line(126, 28), "YOU SCORED", heading(20, anchors::centre));
     screen.pointsTextField = theme::addLabel(view, "points", line(52, 74), "", heading(62, anchors::centre), theme::accent);
-    screen.pointsWordTextField = theme::addLabel(view, "pointsWord", line(22, 26), "Nice work, controller.",
+    screen.pointsWordTextField = theme::addLabel(view, "pointsWord", line(22, 26), "Put your name to it.",
                                                  prose(18, anchors::centre), theme::ink.withAlpha(0.85f));
     // Where those three are switched off.
     if (isFireMode(mode))
@@ -76,7 +76,7 @@ HighScores::Row addTableRow(Object& card, std::size_t index, const std::string& 
 void buildSubmitScore(Object& root, const std::string& server) {
     Page page{root, nullptr};
     auto& screen = page.sheet().add<SubmitScore>(server);
-    page.addBackdrop(pictures::blurred(pictures::of(GameManager::airport)));
+    page.addBackdrop(pictures::of(GameManager::airport));
     page.addHeader("SHIFT OVER", fmt::format("{}  ·  {}", titleOf(GameManager::airport), titleOf(GameManager::gameMode)));
 
     Object& card = addCard(page.sheet(), "Card", {anchors::top, {0, -body::top}, {cardWidth, body::height}});
@@ -87,7 +87,7 @@ void buildSubmitScore(Object& root, const std::string& server) {
 
 void buildHighScores(Object& root, HighScores& screen) {
     Page page{root, &mobile_highScores};
-    page.addBackdrop(pictures::blurred(pictures::of(GameManager::airport)));
+    page.addBackdrop(pictures::of(GameManager::airport));
     screen.title = page.addHeader("", "The best controllers online, as the score server ranks them.", "title");
 
     const float width = shareOf(body::width, HighScores::tableDays.size());

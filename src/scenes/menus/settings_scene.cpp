@@ -99,7 +99,7 @@ private:
 void buildSettings(Object& root) {
     Page page{root, &mobile_settings_start};
     auto& screen = page.sheet().add<SettingsAtStart>();
-    page.addBackdrop(pictures::blurred(pictures::title));
+    page.addBackdrop(pictures::title);
     page.addHeader("SETTINGS", "You can also change these during a shift.", "settingsText");
 
     for (std::size_t index = 0; index < rows.size(); ++index) {

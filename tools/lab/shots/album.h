@@ -36,7 +36,7 @@ private:
 
 // Each group has a row in shots_command.cpp.
 
-/// Every scene but the airports, as it opens.
+/// Every menu screen and popup, empty and full.
 void shootMenus(Album& album);
 /// Every airport in a busy shift, from all four cameras.
 void shootAirports(Album& album);

@@ -1,9 +1,7 @@
 #include "aircraft/aircraft.h"
-#include "engine/scenes.h"
 #include "frontend/settings/settings_screen.h"
 #include "lab/play/busy_shift.h"
 #include "lab/shots/album.h"
-#include "scenes/scenes.h"
 #include "shift/aircraft_panel.h"
 #include "shift/kingston_jamaica.h"
 #include "shift/main.h"
@@ -16,12 +14,6 @@ constexpr float settlingSeconds = 1;
 /// As the camera buttons number them.
 constexpr int thresholdView = 2;
 constexpr int skyView = 3;
-
-std::vector<std::string> sceneNames() {
-    const Rig rig;
-    addGameScenes();
-    return scenes().names();
-}
 
 void shootFromACockpit(Album& album, Studio& studio, PlayedShift& shift) {
     const auto onFinal = [&]() -> Aircraft* {
@@ -40,16 +32,6 @@ void shootFromACockpit(Album& album, Studio& studio, PlayedShift& shift) {
 }
 
 } // namespace
-
-void shootMenus(Album& album) {
-    for (const std::string& scene : sceneNames())
-        if (!parseAirport(scene))
-            album.sitting(scene, [&](Studio& studio) {
-                studio.load(scene);
-                studio.wait(settlingSeconds);
-                album.shoot();
-            });
-}
 
 void shootAirports(Album& album) {
     for (const Airport airport : allAirports)

@@ -1,0 +1,14 @@
+#include "lab/menus/menu_tour.h"
+#include "lab/shots/album.h"
+
+namespace zv::lab {
+
+void shootMenus(Album& album) {
+    for (const MenuView& view : menuViews())
+        album.sitting(view.scene, [&](Studio& studio) {
+            view.show(studio);
+            album.shoot(view.what);
+        });
+}
+
+} // namespace zv::lab
