@@ -43,7 +43,10 @@ void play(const Options& options) {
                    .webClient = &webClient,
                    .shell = &shell,
                    .storeBackend = &storeFile}};
-    addGameScenes({.submit = options.submitServer, .tables = options.tablesServer, .notices = options.noticeServer, .noticePicture = options.noticePicture});
+    addGameScenes({.submit = options.submitServer,
+                   .tables = options.tablesServer,
+                   .notices = options.noticeServer,
+                   .noticePicture = options.noticePicture});
     scenes().load(firstScene);
     runMainLoop(engine, window);
 }

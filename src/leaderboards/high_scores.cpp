@@ -53,9 +53,10 @@ HighScores::HighScores(std::string server, Fetching fetching)
     : server_(std::move(server)), fetching_(std::move(fetching)) {}
 
 HighScores::HighScores(std::string server)
-    : HighScores(std::move(server),
-                 {.headers = {{"Accept", "*/*"}, {"Content-Type", "application/json"}, {"User-Agent", "runscope/0.1"}},
-                  .traced = true}) {}
+    : HighScores(std::move(server), {.headers = {{"Accept", "*/*"},
+                                                 {"Content-Type", "application/json"},
+                                                 {"User-Agent", "runscope/0.1"}},
+                                     .traced = true}) {}
 
 HighScoresBACKUP2::HighScoresBACKUP2(std::string server)
     : HighScores(std::move(server),

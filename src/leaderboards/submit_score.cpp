@@ -16,7 +16,8 @@
 namespace zv {
 namespace {
 
-const WebHeaders headers{{"Accept", "*/*"}, {"Accept-Encoding", "gzip, deflate"}, {"User-Agent", "runscope/0.1"}};
+const WebHeaders headers{
+    {"Accept", "*/*"}, {"Accept-Encoding", "gzip, deflate"}, {"User-Agent", "runscope/0.1"}};
 
 float resultOf(GameMode mode) {
     if (isFireMode(mode))
@@ -69,8 +70,8 @@ Routine SubmitScore::PostData() {
         log::debug("submitting {}", score);
 
     const std::string path =
-        fmt::format("/assets/zvtk_scores/receiveData.php?levelmode={}&username={}&score={}&date={}", levelMode_,
-                    escapeForQuery(name), escapeForQuery(score), escapeForQuery(timeString_));
+        fmt::format("/assets/zvtk_scores/receiveData.php?levelmode={}&username={}&score={}&date={}",
+                    levelMode_, escapeForQuery(name), escapeForQuery(score), escapeForQuery(timeString_));
     const WebRequest request = web().get(addressOn(server_, path), headers);
     co_await request.finished();
 

@@ -1,5 +1,5 @@
-/// What the radars and the menus' maps draw alike, in the world's own coordinates. `unit` is how much of the world one
-/// layout unit shows: finer detail is left out.
+/// What the radars and the menus' maps draw alike, in the world's own coordinates. `unit` is how much of the
+/// world one layout unit shows: finer detail is left out.
 #pragma once
 
 #include "engine/ui/drawing.h"

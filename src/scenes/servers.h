@@ -1,5 +1,5 @@
-/// The outside servers (docs/servers.md). Each address is empty unless the player has set it, and a request to
-/// an empty one fails like any other.
+/// The outside servers (docs/servers.md). Each address is empty unless the player has set it, and a request
+/// to an empty one fails like any other.
 #pragma once
 
 #include <string>

@@ -112,8 +112,7 @@ std::string_view bestFireTimeKey(GameMode mode) {
 void GameManager::saveScore() {
     if (!isFireMode(gameMode)) {
         const std::string key = bestResultKey(airport, gameMode);
-        const float result =
-            countsMovements(gameMode) ? Stats::sessionMovements() : Stats::sessionScore;
+        const float result = countsMovements(gameMode) ? Stats::sessionMovements() : Stats::sessionScore;
         if (result > store().getFloat(key)) {
             store().setFloat(key, result);
         }

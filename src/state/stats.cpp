@@ -49,7 +49,9 @@ std::string timeText(float seconds, std::string_view afterOneDay) {
 } // namespace
 
 Career careerAt(Airport airport) {
-    const auto total = [airport](std::string_view name) { return store().getFloat(careerKey(airport, name)); };
+    const auto total = [airport](std::string_view name) {
+        return store().getFloat(careerKey(airport, name));
+    };
     return {total(movements), total(crashes), total(timePlayed), total(delays)};
 }
 

@@ -98,7 +98,8 @@ Routine UIControl_Intro::checkForUpdate() {
     if (!latest)
         co_return;
     GameManager::newVersionAvailable = installedGameVersion < *latest;
-    log::debug("{}", GameManager::newVersionAvailable ? "A new version is available" : "You have the current version");
+    log::debug("{}", GameManager::newVersionAvailable ? "A new version is available"
+                                                      : "You have the current version");
     setNewVersionNotification();
 }
 
@@ -117,7 +118,8 @@ Routine UIControl_Intro::checkForNewGame() {
     if (!noticesAreDue())
         co_return;
     log::debug("enough time has elapsed.  Continue to check for new game");
-    const WebRequest notice = web().get(addressOn(noticeServer_, "/tmp/zv3d2_available/android_available.php"));
+    const WebRequest notice =
+        web().get(addressOn(noticeServer_, "/tmp/zv3d2_available/android_available.php"));
     co_await notice.finished();
 
     const std::optional<int> number = parseInt(notice.response().body);

@@ -38,8 +38,8 @@ void CareerStats::start() {
         badgeSpecs(row, Rank::after(career.movements));
         competenceSum += competence;
     }
-    populate(total, Stats::getCumulativeMovements(), Stats::getCumulativeCrashes(), Stats::getCumulativeTime(),
-             competenceSum / allAirports.size());
+    populate(total, Stats::getCumulativeMovements(), Stats::getCumulativeCrashes(),
+             Stats::getCumulativeTime(), competenceSum / allAirports.size());
 }
 
 void CareerStats::selectIntro() {

@@ -43,7 +43,8 @@ public:
 
     void selectErase() { panel->setActive(true); }
     void selectCancel() { panel->setActive(false); }
-    /// Erases the whole store, from the disk too: the settings and the first-run marks as well as the records.
+    /// Erases the whole store, from the disk too: the settings and the first-run marks as well as the
+    /// records.
     void selectDelete();
     void selectBack();
 

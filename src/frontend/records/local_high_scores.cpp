@@ -8,7 +8,8 @@ namespace zv {
 namespace {
 
 std::string bestResultText(Airport airport, GameMode mode) {
-    return numberText(store().getFloat(bestResultKey(airport, mode))) + (countsMovements(mode) ? " planes" : "");
+    return numberText(store().getFloat(bestResultKey(airport, mode))) +
+           (countsMovements(mode) ? " planes" : "");
 }
 
 std::string bestFireTimeText(GameMode mode) {

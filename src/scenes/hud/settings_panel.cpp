@@ -69,9 +69,11 @@ void addRow(Object& card, const Layout& layout, const Row& row, Settings& settin
     Object& group = addRect(card, row.name, layout);
     group.add<Image>(lerp(theme::panel, theme::raised, 0.45f).withAlpha(1),
                      ImageStyle{.cornerRadius = theme::buttonRadius});
-    theme::addIcon(group, "Icon", {anchors::left, {14, 0}, Vec2{26}}, captionOf(row.setting).icon, theme::accent);
-    Text& caption = theme::addLabel(group, "Caption", {anchors::left, {52, 0}, {152, 56}}, captionOf(row.setting).title,
-                                    {.font = Font::bold, .size = 16, .align = anchors::left});
+    theme::addIcon(group, "Icon", {anchors::left, {14, 0}, Vec2{26}}, captionOf(row.setting).icon,
+                   theme::accent);
+    Text& caption =
+        theme::addLabel(group, "Caption", {anchors::left, {52, 0}, {152, 56}}, captionOf(row.setting).title,
+                        {.font = Font::bold, .size = 16, .align = anchors::left});
     if (row.setting == Setting::trafficRate)
         settings.trafficRateText = caption;
 

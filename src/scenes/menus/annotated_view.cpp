@@ -42,15 +42,16 @@ void AnnotatedView::mark(std::string_view spot, int number) {
 }
 
 void AnnotatedView::tap(std::string_view spot) {
-    theme::addIcon(addRing(spot), "Finger", {anchors::bottom, {10, 14}, Vec2{54}, anchors::top}, Icon::touchApp)
+    theme::addIcon(addRing(spot), "Finger", {anchors::bottom, {10, 14}, Vec2{54}, anchors::top},
+                   Icon::touchApp)
         .style.halo = true;
 }
 
 void addNumber(Object& parent, const Layout& layout, int number) {
     Image& disc = addFill(parent, "Number", layout, theme::accent, layout.size.x / 2);
     disc.style.shadowSize = 5;
-    theme::addLabel(disc.object(), "Text", Layout::fill(), std::to_string(number), {Font::bold, layout.size.x * 0.6f},
-                    theme::inkOnAccent);
+    theme::addLabel(disc.object(), "Text", Layout::fill(), std::to_string(number),
+                    {Font::bold, layout.size.x * 0.6f}, theme::inkOnAccent);
 }
 
 } // namespace zv::menus

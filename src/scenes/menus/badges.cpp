@@ -14,8 +14,9 @@ const Area view{Vec2{-50}, Vec2{100}};
 constexpr Colour unearned = Colour::hex(0x3a4a5f);
 constexpr Colour unearnedInk = Colour::hex(0x6b7d94);
 
-constexpr std::array<Colour, Rank::grades.size()> gradeColours{
-    Colour::hex(0xd98a55), Colour::hex(0xb69cff), Colour::hex(0x55d68b), Colour::hex(0x4fc3f7), Colour::hex(0xffc94d)};
+constexpr std::array<Colour, Rank::grades.size()> gradeColours{Colour::hex(0xd98a55), Colour::hex(0xb69cff),
+                                                               Colour::hex(0x55d68b), Colour::hex(0x4fc3f7),
+                                                               Colour::hex(0xffc94d)};
 
 /// Corners at two radii in turn, the first straight up.
 Outline starOutline(Vec2 centre, float outer, float inner, int points) {
@@ -41,8 +42,9 @@ void drawBevelled(Drawing& drawing, const Outline& outline, Vec2 centre, Colour 
         const Vec2 from = outline[corner];
         const Vec2 to = outline[(corner + 1) % outline.size()];
         const float lit = -glm::dot(rightOf(directionOf(to - from)), light);
-        drawing.fill({centre, from, to}, lit > 0 ? lerp(colour, colours::white, lit * 0.4f * colour.luminance())
-                                                 : colour.shaded(1 + lit * 0.3f));
+        drawing.fill({centre, from, to}, lit > 0
+                                             ? lerp(colour, colours::white, lit * 0.4f * colour.luminance())
+                                             : colour.shaded(1 + lit * 0.3f));
     }
 }
 
@@ -55,7 +57,8 @@ Object& addEmblem(Object& parent, std::string name, const Layout& layout, const 
     switch (look.shape) {
     case Shape::medal:
         for (const float side : {-1.0f, 1.0f})
-            drawing.fill(scaled({{2, -14}, {22, -4}, {38, -40}, {23, -37}, {16, -50}}, {side, 1}), look.colour.shaded(0.62f));
+            drawing.fill(scaled({{2, -14}, {22, -4}, {38, -40}, {23, -37}, {16, -50}}, {side, 1}),
+                         look.colour.shaded(0.62f));
         drawBevelled(drawing, starOutline(centre, 40, 36, 14), centre, look.colour);
         drawing.disc(centre, 30, enamel);
         break;
@@ -73,7 +76,8 @@ Object& addEmblem(Object& parent, std::string name, const Layout& layout, const 
     if (look.icon)
         theme::addIcon(badge, "Icon", {.position = centre * unit, .size = Vec2{42 * unit}}, *look.icon, ink);
     else
-        theme::addLabel(badge, "Text", {.size = Vec2{60, 40} * unit}, look.text, {Font::bold, 32 * unit}, ink);
+        theme::addLabel(badge, "Text", {.size = Vec2{60, 40} * unit}, look.text, {Font::bold, 32 * unit},
+                        ink);
     return badge;
 }
 
@@ -119,7 +123,8 @@ Object& addRankBadge(Object& parent, const Layout& layout, std::size_t grade) {
     for (const float side : {-1.0f, 1.0f}) {
         for (float feather = 0; feather < static_cast<float>(grade); ++feather) {
             const float y = 30 - 13 * feather;
-            drawing.fill(scaled({{25, y}, {52 - 4 * feather, y + 8}, {47 - 4 * feather, y - 4}, {25, y - 10}}, {side, 1}),
+            drawing.fill(scaled({{25, y}, {52 - 4 * feather, y + 8}, {47 - 4 * feather, y - 4}, {25, y - 10}},
+                                {side, 1}),
                          colour.shaded(0.85f));
         }
     }

@@ -15,10 +15,13 @@ constexpr std::array<AirportEntry, allAirports.size()> airports{{
 }};
 
 constexpr std::array<ModeEntry, allGameModes.size()> modes{{
-    {Icon::allInclusive, Colour::hex(0x4fc3f7), "Play for as long as you like. A crash does not end the shift."},
-    {Icon::trendingUp, Colour::hex(0x55d68b), "It gets busier and busier. Score all you can before one crash ends it."},
+    {Icon::allInclusive, Colour::hex(0x4fc3f7),
+     "Play for as long as you like. A crash does not end the shift."},
+    {Icon::trendingUp, Colour::hex(0x55d68b),
+     "It gets busier and busier. Score all you can before one crash ends it."},
     {Icon::timer, Colour::hex(0xb69cff), "Move as many planes as you can in 15 minutes, without a crash."},
-    {Icon::sportsScore, Colour::hex(0xff8fa8), "Move 100 planes without a crash. Less waiting earns more points."},
+    {Icon::sportsScore, Colour::hex(0xff8fa8),
+     "Move 100 planes without a crash. Less waiting earns more points."},
     {Icon::localFireDepartment, Colour::hex(0xffa23b), "Put out a forest fire against the clock."},
     {Icon::whatshot, Colour::hex(0xff6a4d), "The same race, against a far bigger blaze."},
 }};

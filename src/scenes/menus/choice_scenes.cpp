@@ -65,15 +65,16 @@ void addAirportButton(Page& page, UIControl_ChooseLevel& screen, std::size_t ind
     const Vec2 corner = Vec2{margin, body::top} + Vec2{index % 4, index / 4} * (size + gap);
     constexpr float pictureHeight = 180;
 
-    Object& card = dressAsCard(page.addButtonFace(std::string{nameOf(airport)}, box(corner.x, corner.y, size.x, size.y),
-                                                  [&screen, airport = airport] { screen.selectLevel(airport); }));
+    Object& card =
+        dressAsCard(page.addButtonFace(std::string{nameOf(airport)}, box(corner.x, corner.y, size.x, size.y),
+                                       [&screen, airport = airport] { screen.selectLevel(airport); }));
     Image& picture = addPicture(card, box(inset, inset, size.x - 2 * inset, pictureHeight),
                                 pictures::thumbnail(pictures::of(airport)), inset);
     addCodePlate(picture.object(), airport);
-    theme::addLabel(card, "Character", box(14, pictureHeight + 44, size.x - 24, 20), entryOf(airport).character,
-                    {.size = 14.5f, .align = anchors::left}, theme::faintInk);
-    page.addLabel(caption, box(corner.x + 14, corner.y + pictureHeight + 16, size.x - 28, 28), entryOf(airport).name,
-                  {.font = Font::bold, .size = 21, .align = anchors::left});
+    theme::addLabel(card, "Character", box(14, pictureHeight + 44, size.x - 24, 20),
+                    entryOf(airport).character, {.size = 14.5f, .align = anchors::left}, theme::faintInk);
+    page.addLabel(caption, box(corner.x + 14, corner.y + pictureHeight + 16, size.x - 28, 28),
+                  entryOf(airport).name, {.font = Font::bold, .size = 21, .align = anchors::left});
 }
 
 void addPatternButton(Page& page, UIControl_ChooseTrafficPattern& screen, std::size_t side) {
@@ -83,7 +84,8 @@ void addPatternButton(Page& page, UIControl_ChooseTrafficPattern& screen, std::s
     constexpr float captionHeight = 72;
 
     Object& card = dressAsCard(page.addButtonFace(
-        isA ? "Pattern A" : "Pattern B", box(isA ? margin : margin + width + gap, body::top, width, body::height),
+        isA ? "Pattern A" : "Pattern B",
+        box(isA ? margin : margin + width + gap, body::top, width, body::height),
         std::bind_front(isA ? &Screen::trafficPatternA : &Screen::trafficPatternB, &screen)));
     for (const Airport airport : allAirports) {
         Object& diagram = addRect(card, diagramNames[indexOf(airport)][side],
@@ -97,8 +99,7 @@ void addPatternButton(Page& page, UIControl_ChooseTrafficPattern& screen, std::s
     Object& foot = addRect(card, "Foot", {anchors::bottom, {0, 0}, {width, captionHeight}});
     (isA ? screen.ButtonA : screen.ButtonB) =
         theme::addLabel(foot, "Text", box(24, 0, width - 120, captionHeight), "", heading(28));
-    theme::dressAsButton(addRect(foot, "Go", {anchors::right, {-14, 0}, {64, 46}}),
-                         {.tone = Tone::primary});
+    theme::dressAsButton(addRect(foot, "Go", {anchors::right, {-14, 0}, {64, 46}}), {.tone = Tone::primary});
     theme::addIcon(foot.child("Go"), "Icon", {.size = Vec2{28}}, Icon::arrowForward, theme::inkOnAccent);
 }
 
@@ -120,7 +121,8 @@ Object& addLoadingPanel(Page& page, ChoiceScreen& screen, std::string_view pictu
     theme::addLabel(foot, "Place", box(0, 0, 700, 26), fmt::format("{}  ·  {}", airport.code, airport.place),
                     heading(19), theme::accent);
     theme::addLabel(foot, "Name", box(0, 28, 800, 66), airport.name, {Font::bold, 54, anchors::left});
-    theme::addLabel(foot, "Word", {anchors::topRight, {0, -66}, {240, 26}}, "LOADING", heading(17, anchors::right));
+    theme::addLabel(foot, "Word", {anchors::topRight, {0, -66}, {240, 26}}, "LOADING",
+                    heading(17, anchors::right));
     const Layout track{anchors::bottom, {0, 0}, {body::width - 2 * margin, 8}};
     addFill(foot, "Track", track, theme::ink.withAlpha(0.2f), 4);
     screen.LoadingBar = addBar(foot, track);
@@ -131,12 +133,14 @@ Object& addLoadingPanel(Page& page, ChoiceScreen& screen, std::string_view pictu
 Object& addModeButton(Page& page, UIControl_ChooseGameMode& screen, const char* name, GameMode mode,
                       const Layout& layout) {
     const ModeEntry& entry = entryOf(mode);
-    Object& card = dressAsCard(page.addButtonFace(name, layout, [&screen, mode] { screen.selectMode(mode); }));
+    Object& card =
+        dressAsCard(page.addButtonFace(name, layout, [&screen, mode] { screen.selectMode(mode); }));
     const float width = layout.size.x - 160;
     addIconTile(card, {anchors::left, {18, 0}, Vec2{64}}, entry.icon, entry.colour);
-    theme::addLabel(card, "Title", {anchors::left, {100, 14}, {width, 30}}, std::string{titleOf(mode)}, heading(23));
-    theme::addLabel(card, "Rules", {anchors::left, {100, -16}, {width, 24}}, entry.rules, prose(16, anchors::left),
-                    theme::faintInk);
+    theme::addLabel(card, "Title", {anchors::left, {100, 14}, {width, 30}}, std::string{titleOf(mode)},
+                    heading(23));
+    theme::addLabel(card, "Rules", {anchors::left, {100, -16}, {width, 24}}, entry.rules,
+                    prose(16, anchors::left), theme::faintInk);
     theme::addIcon(card, "Go", {anchors::right, {-18, 0}, Vec2{36}}, Icon::playArrow, theme::accent);
     return *card.parent();
 }
@@ -156,8 +160,8 @@ void addSummary(Page& page, const Layout& layout) {
     theme::addLabel(view, "Name", {anchors::bottomLeft, {14, 36}, {width, 34}}, entryOf(airport).name,
                     {Font::bold, 28, anchors::left});
     theme::addLabel(view, "Runways", {anchors::bottomLeft, {14, 12}, {width, 22}},
-                    buttonA ? GameManager::chooseRunwayButtonA : GameManager::chooseRunwayButtonB, heading(16),
-                    theme::accent);
+                    buttonA ? GameManager::chooseRunwayButtonA : GameManager::chooseRunwayButtonB,
+                    heading(16), theme::accent);
 }
 
 /// In the footer, beside the way back.
@@ -165,9 +169,11 @@ Object& addFireInstructions(Page& page) {
     Layout layout = page.footerRight();
     layout.size.x = body::width - layout.size.x - gap;
     Object& note = addCard(page.sheet(), "fireInstructions", layout);
-    theme::addIcon(note, "Icon", {anchors::left, {14, 0}, Vec2{26}}, Icon::info, entryOf(GameMode::fire).colour);
+    theme::addIcon(note, "Icon", {anchors::left, {14, 0}, Vec2{26}}, Icon::info,
+                   entryOf(GameMode::fire).colour);
     theme::addLabel(note, "Text", box(52, 0, layout.size.x - 64, layout.size.y),
-                    "In the fire modes, keep the water bombers flying among your airliners. Each drop shrinks the fire; left alone, it grows.",
+                    "In the fire modes, keep the water bombers flying among your airliners. Each drop "
+                    "shrinks the fire; left alone, it grows.",
                     prose(16, anchors::left));
     return note;
 }
@@ -184,17 +190,19 @@ void addEmergencies(Page& page, UIControl_ChooseGameMode& screen, const Layout& 
     Object& option = addEmergencyCard(page, "emergencies", layout, theme::accent);
     const Layout word{anchors::topRight, {-22, -16}, {100, 40}};
     screen.emergenciesOption = option.parent();
-    screen.emergenciesNoneText = theme::addLabel(option, "None", word, "", heading(19, anchors::right), theme::faintInk);
-    screen.emergenciesRateText = theme::addLabel(option, "Rate", word, "", heading(19, anchors::right), theme::accent);
-    Slider& slider =
-        theme::addSlider(option, "emergenciesSlider", box(18, 62, width, 48), {.most = 3, .wholeNumbers = true}, 0);
+    screen.emergenciesNoneText =
+        theme::addLabel(option, "None", word, "", heading(19, anchors::right), theme::faintInk);
+    screen.emergenciesRateText =
+        theme::addLabel(option, "Rate", word, "", heading(19, anchors::right), theme::accent);
+    Slider& slider = theme::addSlider(option, "emergenciesSlider", box(18, 62, width, 48),
+                                      {.most = 3, .wholeNumbers = true}, 0);
     slider.onValueChanged = [&screen] { screen.EmergenciesAdjust(); };
     screen.emergenciesSlider = slider;
 
     Object& notice = addEmergencyCard(page, "noEmergencies", layout, theme::faintInk);
     screen.noEmergenciesNotice = notice.parent();
-    screen.noEmergenciesText =
-        theme::addLabel(notice, "Text", box(18, 62, width, 48), "", prose(16, anchors::left), theme::faintInk);
+    screen.noEmergenciesText = theme::addLabel(notice, "Text", box(18, 62, width, 48), "",
+                                               prose(16, anchors::left), theme::faintInk);
 }
 
 } // namespace
@@ -214,16 +222,16 @@ void buildChooseLevel(Object& root) {
     page.addButton("Quit", page.footerRight(), {"QUIT GAME", Icon::powerSettingsNew, Tone::floating, 18},
                    [&screen] { screen.quitGame(); });
     // The phone layout takes this one out of view.
-    theme::addLabel(page.sheet(), "Help", {anchors::bottom, {0, 36}, {500, 24}}, "New to the tower? Start at Kingston.",
-                    prose(17, anchors::centre));
+    theme::addLabel(page.sheet(), "Help", {anchors::bottom, {0, 36}, {500, 24}},
+                    "New to the tower? Start at Kingston.", prose(17, anchors::centre));
 }
 
 void buildChooseTrafficPattern(Object& root) {
     Page page{root, &mobile_choose_traffic_pattern};
     auto& screen = page.sheet().add<UIControl_ChooseTrafficPattern>();
     page.addBackdrop(pictures::of(GameManager::airport));
-    page.addHeader("CHOOSE THE RUNWAYS",
-                   fmt::format("Which way will {} land and take off today?", entryOf(GameManager::airport).name));
+    page.addHeader("CHOOSE THE RUNWAYS", fmt::format("Which way will {} land and take off today?",
+                                                     entryOf(GameManager::airport).name));
     page.addSteps(steps, 1);
     addPatternButton(page, screen, 0);
     addPatternButton(page, screen, 1);
@@ -242,7 +250,8 @@ void buildChooseGameMode(Object& root) {
     auto& screen = page.sheet().add<UIControl_ChooseGameMode>();
     const std::string picture = pictures::of(GameManager::airport);
     page.addBackdrop(picture);
-    page.addHeader("CHOOSE YOUR SHIFT", "Set the emergencies first: the shift begins as soon as you pick a mode.");
+    page.addHeader("CHOOSE YOUR SHIFT",
+                   "Set the emergencies first: the shift begins as soon as you pick a mode.");
     page.addSteps(steps, 2);
 
     // The fire modes take a row across the top, where they are offered.
@@ -250,7 +259,8 @@ void buildChooseGameMode(Object& root) {
     const float pitch = shareOf(body::height, fires ? 5 : 4) + gap;
     const float top = body::top + (fires ? pitch : 0);
     const float half = shareOf(body::width, 2);
-    screen.fireButton = addModeButton(page, screen, "Fire", GameMode::fire, box(margin, body::top, half, pitch - gap));
+    screen.fireButton =
+        addModeButton(page, screen, "Fire", GameMode::fire, box(margin, body::top, half, pitch - gap));
     screen.largeFireButton = addModeButton(page, screen, "LargeFire", GameMode::largeFire,
                                            box(margin + half + gap, body::top, half, pitch - gap));
 

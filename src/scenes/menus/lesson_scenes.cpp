@@ -42,8 +42,8 @@ struct Phase {
 
 class Chapter {
 public:
-    Chapter(Object& root, const PhoneLayout& phone, const PageLinks& links, std::size_t index, const char* title,
-            const char* subtitle)
+    Chapter(Object& root, const PhoneLayout& phone, const PageLinks& links, std::size_t index,
+            const char* title, const char* subtitle)
         : page(root, &phone), screen(page.sheet().add<InstructionPage>(links)) {
         page.addBackdrop(pictures::title);
         page.addHeader(title, subtitle);
@@ -51,7 +51,8 @@ public:
     }
 
     void addTurningButtons(const theme::ButtonFace& back) {
-        page.addButton("mainMenu", page.footerLeft(), back, std::bind_front(&InstructionPage::selectIntro, &screen));
+        page.addButton("mainMenu", page.footerLeft(), back,
+                       std::bind_front(&InstructionPage::selectIntro, &screen));
         page.addButton("next", page.footerRight(), {"NEXT", Icon::arrowForward, Tone::primary, 18},
                        std::bind_front(&InstructionPage::selectNext, &screen));
     }
@@ -75,13 +76,15 @@ public:
             constexpr float left = notesLeft + 58;
             constexpr float width = notesWidth - 72;
             page.addLabel("Title", box(left, top, width, 22), note.title, heading(16));
-            page.addLabel(note.name, box(left, top + 26, width, pitch - 28), note.text, prose(15), theme::faintInk.shaded(1.12f));
+            page.addLabel(note.name, box(left, top + 26, width, pitch - 28), note.text, prose(15),
+                          theme::faintInk.shaded(1.12f));
             top += pitch;
         }
     }
 
     Object& addStrip() {
-        return addCard(page.sheet(), "Strip", box(margin, body::top + viewHeight + gap, viewWidth, stripHeight));
+        return addCard(page.sheet(), "Strip",
+                       box(margin, body::top + viewHeight + gap, viewWidth, stripHeight));
     }
 
     /// The life of a flight, from left to right.
@@ -91,7 +94,8 @@ public:
         float left = 0;
         for (const Phase& phase : phases) {
             theme::addIcon(strip, "Icon", box(left + pitch / 2 - 12, 9, 24, 24), phase.icon, colour);
-            theme::addLabel(strip, "Phase", box(left, 36, pitch, 18), phase.name, heading(13, anchors::centre));
+            theme::addLabel(strip, "Phase", box(left, 36, pitch, 18), phase.name,
+                            heading(13, anchors::centre));
             left += pitch;
             if (&phase != &phases.back())
                 theme::addIcon(strip, "Then", box(left - 9, 23, 18, 18), Icon::arrowForward, theme::faintInk);
@@ -109,8 +113,9 @@ struct TutorialStep {
 };
 
 constexpr std::array tutorialSteps{
-    TutorialStep{"tutorial-pick", "TAP AN AIRCRAFT",
-                 "An amber tag means that it is ready to leave its gate. Tap the aircraft itself, not the tag."},
+    TutorialStep{
+        "tutorial-pick", "TAP AN AIRCRAFT",
+        "An amber tag means that it is ready to leave its gate. Tap the aircraft itself, not the tag."},
     TutorialStep{"tutorial-taxi", "SEND IT TO A RUNWAY",
                  "It pushes back, taxis out by itself and waits at the hold line until you call it again."},
     TutorialStep{"tutorial-takeoff", "CLEAR IT FOR TAKE-OFF",
@@ -123,9 +128,9 @@ struct Shortcut {
 };
 
 constexpr std::array shortcuts{
-    Shortcut{"T", "Take off"},       Shortcut{"L", "Line up"},          Shortcut{"H", "Hold short"},
-    Shortcut{"C", "Cross"},          Shortcut{"F", "Faster"},           Shortcut{"S", "Slower"},
-    Shortcut{"G", "Go around"},      Shortcut{"E", "Extend, expedite"},
+    Shortcut{"T", "Take off"},  Shortcut{"L", "Line up"},          Shortcut{"H", "Hold short"},
+    Shortcut{"C", "Cross"},     Shortcut{"F", "Faster"},           Shortcut{"S", "Slower"},
+    Shortcut{"G", "Go around"}, Shortcut{"E", "Extend, expedite"},
 };
 
 void addShortcuts(Object& card) {
@@ -134,8 +139,8 @@ void addShortcuts(Object& card) {
     for (const Shortcut& shortcut : shortcuts) {
         Object& key = addRect(card, "Key", box(left + pitch / 2 - 14, 8, 28, 26));
         theme::dressAsButton(key, {.caption = shortcut.keys, .textSize = 30, .scale = 2});
-        theme::addLabel(card, "Action", box(left - 8, 38, pitch + 16, 18), shortcut.action, prose(13, anchors::centre),
-                        theme::faintInk);
+        theme::addLabel(card, "Action", box(left - 8, 38, pitch + 16, 18), shortcut.action,
+                        prose(13, anchors::centre), theme::faintInk);
         left += pitch;
     }
 }
@@ -146,68 +151,97 @@ void buildTutorial(Object& root) {
     Page page{root, &mobile_tutorial};
     auto& screen = page.sheet().add<UIControl_tutorial>();
     page.addBackdrop(pictures::title);
-    page.addHeader("WELCOME TO THE TOWER", "Keep the planes moving, and keep them apart. Three taps get one into the air.");
+    page.addHeader("WELCOME TO THE TOWER",
+                   "Keep the planes moving, and keep them apart. Three taps get one into the air.");
 
     const float width = shareOf(body::width, tutorialSteps.size());
     constexpr float height = 424;
     int number = 0;
     for (const TutorialStep& step : tutorialSteps) {
-        Object& card = addCard(page.sheet(), "Step",
-                               box(margin + static_cast<float>(number++) * (width + gap), body::top, width, height));
+        Object& card =
+            addCard(page.sheet(), "Step",
+                    box(margin + static_cast<float>(number++) * (width + gap), body::top, width, height));
         const float pictureWidth = width - 2 * inset;
-        AnnotatedView{card, box(inset, inset, pictureWidth, pictureWidth * 0.75f), step.picture}.tap("target");
+        AnnotatedView{card, box(inset, inset, pictureWidth, pictureWidth * 0.75f), step.picture}.tap(
+            "target");
         addNumber(card, box(18, 310, 30, 30), number);
         theme::addLabel(card, "Title", box(60, 310, width - 76, 30), step.title, heading(20));
-        theme::addLabel(card, "Text", box(18, 352, width - 36, 62), step.text, prose(16), theme::faintInk.shaded(1.12f));
+        theme::addLabel(card, "Text", box(18, 352, width - 36, 62), step.text, prose(16),
+                        theme::faintInk.shaded(1.12f));
     }
 
     constexpr float ruleHeight = body::height - height - gap;
-    Object& rule = addCard(page.sheet(), "Rule", box(margin, body::top + height + gap, body::width, ruleHeight));
+    Object& rule =
+        addCard(page.sheet(), "Rule", box(margin, body::top + height + gap, body::width, ruleHeight));
     addIconTile(rule, {anchors::left, {16, 0}, Vec2{56}}, Icon::flightLand, arrivalColour);
-    theme::addLabel(rule, "Title", box(90, 16, 900, 26), "ARRIVALS LAND BY THEMSELVES, WHETHER OR NOT THE RUNWAY IS FREE",
-                    heading(18), arrivalColour);
+    theme::addLabel(rule, "Title", box(90, 16, 900, 26),
+                    "ARRIVALS LAND BY THEMSELVES, WHETHER OR NOT THE RUNWAY IS FREE", heading(18),
+                    arrivalColour);
     theme::addLabel(rule, "Text", box(90, 46, 1100, 26),
-                    "Tap one to slow it down, or to send it around. Drag anywhere to look about you, and watch the radar for who is coming.",
+                    "Tap one to slow it down, or to send it around. Drag anywhere to look about you, and "
+                    "watch the radar for who is coming.",
                     prose(16, anchors::left));
-    page.addButton("GotIt", page.footerRight(), {"GOT IT", Icon::check, Tone::primary, 18}, [&screen] { screen.GotIt(); });
+    page.addButton("GotIt", page.footerRight(), {"GOT IT", Icon::check, Tone::primary, 18},
+                   [&screen] { screen.GotIt(); });
 }
 
 void buildControlsPage(Object& root) {
     static constexpr std::array notes{
         Note{"view", "LOOK AROUND", "Adjust your viewing angle by dragging left or right.", {}, "Text"},
-        Note{"aircraft", "PICK AN AIRCRAFT", "To control an aircraft, click on it, and not on its tag.", {}, "Text (1)"},
-        Note{"radars", "THE RADARS",
-             "One shows the sky and one the ground. Tap a target to pick it. Drag a radar to move it, or its corner to resize it.",
-             {}, "Text (2)"},
-        Note{"toolbar", "THE TOOLBAR", "Quit, change the settings, pause, or switch to another camera.", {}, "Text (3)"},
+        Note{"aircraft",
+             "PICK AN AIRCRAFT",
+             "To control an aircraft, click on it, and not on its tag.",
+             {},
+             "Text (1)"},
+        Note{"radars",
+             "THE RADARS",
+             "One shows the sky and one the ground. Tap a target to pick it. Drag a radar to move it, or its "
+             "corner to resize it.",
+             {},
+             "Text (2)"},
+        Note{"toolbar",
+             "THE TOOLBAR",
+             "Quit, change the settings, pause, or switch to another camera.",
+             {},
+             "Text (3)"},
         Note{"zoom", "ZOOM", "Pinch, turn the mouse wheel, or use the slider.", {}, "Text (4)"},
     };
-    Chapter chapter{root, mobile_instructions1, Instructions, 0, "YOUR VIEW FROM THE TOWER", "Everything you need is one tap away."};
+    Chapter chapter{root, mobile_instructions1,       Instructions,
+                    0,    "YOUR VIEW FROM THE TOWER", "Everything you need is one tap away."};
     chapter.addNotes("lesson-controls", notes);
 
     Object& strip = chapter.addStrip();
     theme::addIcon(strip, "Icon", {anchors::left, {18, 0}, Vec2{28}}, Icon::keyboard, theme::accent);
-    theme::addLabel(strip, "Text", box(62, 6, viewWidth - 80, stripHeight - 12),
-                    "With a keyboard: W, A, S, D or the arrows turn the view, and with Shift they fly the sky camera. "
-                    "H hides the panels. A right click on an aircraft switches its tag.",
-                    prose(15, anchors::left), theme::faintInk.shaded(1.12f));
+    theme::addLabel(
+        strip, "Text", box(62, 6, viewWidth - 80, stripHeight - 12),
+        "With a keyboard: W, A, S, D or the arrows turn the view, and with Shift they fly the sky camera. "
+        "H hides the panels. A right click on an aircraft switches its tag.",
+        prose(15, anchors::left), theme::faintInk.shaded(1.12f));
     chapter.addTurningButtons(mainMenuFace);
 }
 
 void buildArrivalsPage(Object& root) {
     static constexpr std::array notes{
-        Note{"aircraft", "IT LANDS UNLESS YOU STOP IT", "An arrival flies its circuit, lands and taxis to a gate with no word from you."},
-        Note{"speed", "SLOWER AND FASTER", "Open a gap between two arrivals, wide enough to get a departure out."},
-        Note{"goAround", "GO AROUND", "Somebody on the runway? Send the arrival up again, then give it a runway."},
-        Note{"changeRunway", "NEW RUNWAY", "Moves it to any runway in use, or round for another try at the same."},
-        Note{nullptr, "EXTEND", "Before it turns final: a longer circuit, which buys you time.", Icon::moreTime},
-        Note{nullptr, "EXPEDITE OFF", "Once it is down: hurries it off the runway for the next one.", Icon::turnRight},
+        Note{"aircraft", "IT LANDS UNLESS YOU STOP IT",
+             "An arrival flies its circuit, lands and taxis to a gate with no word from you."},
+        Note{"speed", "SLOWER AND FASTER",
+             "Open a gap between two arrivals, wide enough to get a departure out."},
+        Note{"goAround", "GO AROUND",
+             "Somebody on the runway? Send the arrival up again, then give it a runway."},
+        Note{"changeRunway", "NEW RUNWAY",
+             "Moves it to any runway in use, or round for another try at the same."},
+        Note{nullptr, "EXTEND", "Before it turns final: a longer circuit, which buys you time.",
+             Icon::moreTime},
+        Note{nullptr, "EXPEDITE OFF", "Once it is down: hurries it off the runway for the next one.",
+             Icon::turnRight},
     };
     static constexpr std::array phases{
-        Phase{"DOWNWIND", Icon::flight},   Phase{"BASE LEG", Icon::turnRight}, Phase{"FINAL", Icon::flightLand},
-        Phase{"LANDING ROLL", Icon::fastRewind}, Phase{"TAXI IN", Icon::altRoute}, Phase{"GATE", Icon::localParking},
+        Phase{"DOWNWIND", Icon::flight},  Phase{"BASE LEG", Icon::turnRight},
+        Phase{"FINAL", Icon::flightLand}, Phase{"LANDING ROLL", Icon::fastRewind},
+        Phase{"TAXI IN", Icon::altRoute}, Phase{"GATE", Icon::localParking},
     };
-    Chapter chapter{root, mobile_instructions2, Instructions2, 1, "BRINGING THEM IN", "Your job is spacing: one aircraft on a runway at a time."};
+    Chapter chapter{root, mobile_instructions2, Instructions2,
+                    1,    "BRINGING THEM IN",   "Your job is spacing: one aircraft on a runway at a time."};
     chapter.addNotes("lesson-arrivals", notes);
     chapter.addPhases(phases, arrivalColour);
     chapter.addTurningButtons(backFace);
@@ -215,18 +249,24 @@ void buildArrivalsPage(Object& root) {
 
 void buildDeparturesPage(Object& root) {
     static constexpr std::array notes{
-        Note{"waiting", "READY TO TAXI", "This tab picks whoever has waited longest at a gate. Give it a runway."},
-        Note{"holdShort", "HOLD SHORT", "It waits at the line, clear of the runway. It does so unless told otherwise."},
+        Note{"waiting", "READY TO TAXI",
+             "This tab picks whoever has waited longest at a gate. Give it a runway."},
+        Note{"holdShort", "HOLD SHORT",
+             "It waits at the line, clear of the runway. It does so unless told otherwise."},
         Note{"lineUp", "LINE UP", "It taxis onto the runway and waits there, ready to roll."},
         Note{"takeOff", "TAKE OFF, OR IMMEDIATE", "Clears it to go. Immediate hurries it, for a tight gap."},
-        Note{nullptr, "CROSS", "Any aircraft whose way leads over a runway stops until you let it cross.", Icon::compareArrows},
-        Note{nullptr, "ABORT TAKE-OFF", "Stops a take-off roll, if there is still time. It costs you the points.", Icon::block},
+        Note{nullptr, "CROSS", "Any aircraft whose way leads over a runway stops until you let it cross.",
+             Icon::compareArrows},
+        Note{nullptr, "ABORT TAKE-OFF",
+             "Stops a take-off roll, if there is still time. It costs you the points.", Icon::block},
     };
     static constexpr std::array phases{
-        Phase{"LOADING", Icon::localParking},  Phase{"READY", Icon::campaign},          Phase{"TAXI OUT", Icon::altRoute},
-        Phase{"HOLD SHORT", Icon::frontHand}, Phase{"LINE UP", Icon::verticalAlignTop}, Phase{"TAKE-OFF", Icon::flightTakeoff},
+        Phase{"LOADING", Icon::localParking},     Phase{"READY", Icon::campaign},
+        Phase{"TAXI OUT", Icon::altRoute},        Phase{"HOLD SHORT", Icon::frontHand},
+        Phase{"LINE UP", Icon::verticalAlignTop}, Phase{"TAKE-OFF", Icon::flightTakeoff},
     };
-    Chapter chapter{root, mobile_instructions3, Instructions3, 2, "SENDING THEM OUT", "A departure goes nowhere until you say so."};
+    Chapter chapter{root, mobile_instructions3, Instructions3,
+                    2,    "SENDING THEM OUT",   "A departure goes nowhere until you say so."};
     chapter.addNotes("lesson-departures", notes);
     chapter.addPhases(phases, departureColour);
     chapter.addTurningButtons(backFace);
@@ -234,18 +274,29 @@ void buildDeparturesPage(Object& root) {
 
 void buildScoringPage(Object& root) {
     static constexpr std::array notes{
-        Note{"score", "POINTS", "A landing or a take-off is worth up to 1000. Each second that its aircraft is kept waiting costs 10, down to 200."},
-        Note{"stress", "STRESS", "It climbs with waiting aircraft, go-arounds and crashes, and eases while traffic flows."},
-        Note{"emergency", "EMERGENCIES", "If you have asked for them. Get the aircraft down quickly, and keep its runway free: the crash tenders may need it."},
-        Note{nullptr, "CRASHES", "Slow aircraft give way to each other. Fast ones collide, which ends most kinds of shift.", Icon::warning},
-        Note{nullptr, "AWARDS", "Each airport has a medal for each mode, and a star for all four.", Icon::emojiEvents, "Text (5)"},
+        Note{"score", "POINTS",
+             "A landing or a take-off is worth up to 1000. Each second that its aircraft is kept waiting "
+             "costs 10, down to 200."},
+        Note{"stress", "STRESS",
+             "It climbs with waiting aircraft, go-arounds and crashes, and eases while traffic flows."},
+        Note{"emergency", "EMERGENCIES",
+             "If you have asked for them. Get the aircraft down quickly, and keep its runway free: the crash "
+             "tenders may need it."},
+        Note{nullptr, "CRASHES",
+             "Slow aircraft give way to each other. Fast ones collide, which ends most kinds of shift.",
+             Icon::warning},
+        Note{nullptr, "AWARDS", "Each airport has a medal for each mode, and a star for all four.",
+             Icon::emojiEvents, "Text (5)"},
     };
-    Chapter chapter{root, mobile_instructions4, Instructions4, 3, "A GOOD SHIFT", "Nobody waits, and nobody meets."};
+    Chapter chapter{root, mobile_instructions4, Instructions4,
+                    3,    "A GOOD SHIFT",       "Nobody waits, and nobody meets."};
     Page& page = chapter.page;
     chapter.addNotes("lesson-scoring", notes);
-    addShortcuts(dressAsCard(page.addFace("keyboard stuff", box(margin, body::top + viewHeight + gap, viewWidth, stripHeight))));
+    addShortcuts(dressAsCard(
+        page.addFace("keyboard stuff", box(margin, body::top + viewHeight + gap, viewWidth, stripHeight))));
 
-    Object& medals = page.addFace("achievements", box(notesLeft + 56, body::top + body::height - 46, 220, 38));
+    Object& medals =
+        page.addFace("achievements", box(notesLeft + 56, body::top + body::height - 46, 220, 38));
     float left = 0;
     for (const GameMode mode : trafficModes) {
         addAward(medals, "Medal", box(left, 0, 38, 38), lookOfAward(mode)).setActive(false);
@@ -254,7 +305,8 @@ void buildScoringPage(Object& root) {
     addAward(medals, "Star", box(left, 0, 38, 38), airportAwardLook).setActive(false);
 
     InstructionPage* screen = &chapter.screen;
-    page.addButton("previous", page.footerLeft(), backFace, std::bind_front(&InstructionPage::selectPrevious, screen));
+    page.addButton("previous", page.footerLeft(), backFace,
+                   std::bind_front(&InstructionPage::selectPrevious, screen));
     page.addButton("mainMenu", page.footerRight(), {"MAIN MENU", Icon::home, Tone::primary, 18},
                    std::bind_front(&InstructionPage::selectIntro, screen));
 }

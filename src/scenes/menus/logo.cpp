@@ -46,9 +46,21 @@ std::vector<Letter> letters() {
         {204, letterR()},
         {290, {{0, 100}, {22, 100}, {48, 27}, {74, 100}, {96, 100}, {59, 0}, {37, 0}}},
         {runwayLeft - 8, {{0, 0}, {40, 100}, {62, 100}, {102, 0}, {82, 0}, {51, 86}, {20, 0}}},
-        {482, {{0, 0}, {0, 100}, {20, 100}, {60, 36}, {60, 100}, {80, 100}, {80, 0}, {60, 0}, {20, 64}, {20, 0}}},
-        {578, {{0, 0}, {0, 100}, {66, 100}, {66, 81}, {20, 81}, {20, 60}, {58, 60}, {58, 41}, {20, 41}, {20, 19},
-               {66, 19}, {66, 0}}},
+        {482,
+         {{0, 0}, {0, 100}, {20, 100}, {60, 36}, {60, 100}, {80, 100}, {80, 0}, {60, 0}, {20, 64}, {20, 0}}},
+        {578,
+         {{0, 0},
+          {0, 100},
+          {66, 100},
+          {66, 81},
+          {20, 81},
+          {20, 60},
+          {58, 60},
+          {58, 41},
+          {20, 41},
+          {20, 19},
+          {66, 19},
+          {66, 0}}},
     };
 }
 
@@ -68,7 +80,10 @@ void drawCentreLine(Drawing& drawing) {
     for (const Vec2 dash : {Vec2{0, 20}, Vec2{28, 41}, Vec2{47, 55}}) {
         const float near = halfWidth(dash.x);
         const float far = halfWidth(dash.y);
-        drawing.fill({{middle - near, dash.x}, {middle + near, dash.x}, {middle + far, dash.y}, {middle - far, dash.y}},
+        drawing.fill({{middle - near, dash.x},
+                      {middle + near, dash.x},
+                      {middle + far, dash.y},
+                      {middle - far, dash.y}},
                      theme::accent);
     }
 }

@@ -62,7 +62,8 @@ void addIconTile(Object& parent, const Layout& layout, Icon icon, Colour colour)
 }
 
 Page::Page(Object& root, const PhoneLayout* phone)
-    : phone_(phone), sheet_(addSheet(root)), overhang_((sheet_.parent()->require<Rect>().size() - sheetSize) / 2.0f) {
+    : phone_(phone), sheet_(addSheet(root)),
+      overhang_((sheet_.parent()->require<Rect>().size() - sheetSize) / 2.0f) {
     if (phone)
         sheet_.add<PhoneLayoutAdjuster>(*phone);
 }
@@ -138,15 +139,19 @@ void Page::addSteps(std::span<const char* const> steps, std::size_t current) {
     constexpr float pitch = 108;
     float left = sheetSize.x - margin - size.x - pitch * static_cast<float>(steps.size() - 1);
     for (std::size_t index = 0; index < steps.size(); ++index, left += pitch) {
-        const Colour colour = index == current ? theme::accent : theme::ink.withAlpha(index < current ? 0.8f : 0.4f);
+        const Colour colour =
+            index == current ? theme::accent : theme::ink.withAlpha(index < current ? 0.8f : 0.4f);
         Object& step = addRect(sheet_, "Step", box(left, 40 - spread(), size.x, size.y));
-        theme::addLabel(step, "Text", box(0, 0, size.x, 20), steps[index], heading(13, anchors::centre), colour);
+        theme::addLabel(step, "Text", box(0, 0, size.x, 20), steps[index], heading(13, anchors::centre),
+                        colour);
         addFill(step, "Bar", box(0, 26, size.x, 4), colour, 2);
     }
 }
 
 Layout Page::footerLeft(float place) const {
-    return {anchors::bottomLeft, {margin + place * (footerButton.x + gap), footerMargin - spread()}, footerButton};
+    return {anchors::bottomLeft,
+            {margin + place * (footerButton.x + gap), footerMargin - spread()},
+            footerButton};
 }
 
 Layout Page::footerRight(float place) const {

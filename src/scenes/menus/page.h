@@ -2,8 +2,8 @@
 /// sheet of 1280x720 layout units that grows with the screen.
 ///
 /// A screen is designed as the player is to see it. The phone layout then gives fixed positions and scales to
-/// some of its rectangles, so `Page` gives those the anchor and the size at which the fixed numbers come out as
-/// designed.
+/// some of its rectangles, so `Page` gives those the anchor and the size at which the fixed numbers come out
+/// as designed.
 #pragma once
 
 #include "engine/ui/rect.h"

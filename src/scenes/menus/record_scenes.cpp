@@ -33,8 +33,9 @@ Layout cell(float left, float width, float height = 30) {
 
 void addAirportCell(Object& row, Airport airport) {
     addPicture(row, cell(6, 58, 40), pictures::thumbnail(pictures::of(airport)), 6);
-    theme::addLabel(row, "Name", cell(74, 116, 44), entryOf(airport).name,
-                    {.font = Font::bold, .size = 16, .align = anchors::left, .wrap = true, .lineSpacing = 1.1f});
+    theme::addLabel(
+        row, "Name", cell(74, 116, 44), entryOf(airport).name,
+        {.font = Font::bold, .size = 16, .align = anchors::left, .wrap = true, .lineSpacing = 1.1f});
 }
 
 // Best results and awards.
@@ -48,10 +49,11 @@ float columnOf(GameMode mode) {
     return firstModeAt + static_cast<float>(indexOf(mode)) * modeWidth;
 }
 
-void addColumnHead(Object& table, float left, float width, std::string title, std::string note, Colour colour) {
+void addColumnHead(Object& table, float left, float width, std::string title, std::string note,
+                   Colour colour) {
     theme::addLabel(table, "Head", box(inset + left, 12, width, 20), std::move(title), heading(13), colour);
-    theme::addLabel(table, "Note", box(inset + left, 31, width, 18), std::move(note), prose(12.5f, anchors::left),
-                    theme::faintInk);
+    theme::addLabel(table, "Note", box(inset + left, 31, width, 18), std::move(note),
+                    prose(12.5f, anchors::left), theme::faintInk);
 }
 
 void addResults(Page& page, LocalHighScores& screen) {
@@ -66,10 +68,11 @@ void addResults(Page& page, LocalHighScores& screen) {
         addAirportCell(row, airport);
         for (const GameMode mode : trafficModes) {
             const std::string award = modeAwardKey(airport, mode);
-            screen.greyBadges[award] = addAward(row, award, cell(columnOf(mode) - 4, 46, 46),
-                                                lookOfAward(mode));
-            screen.results[indexOf(airport)][indexOf(mode)] = theme::addLabel(
-                row, bestResultKey(airport, mode), cell(columnOf(mode) + 46, modeWidth - 54), "", {.size = 16, .align = anchors::left});
+            screen.greyBadges[award] =
+                addAward(row, award, cell(columnOf(mode) - 4, 46, 46), lookOfAward(mode));
+            screen.results[indexOf(airport)][indexOf(mode)] =
+                theme::addLabel(row, bestResultKey(airport, mode), cell(columnOf(mode) + 46, modeWidth - 54),
+                                "", {.size = 16, .align = anchors::left});
         }
         const std::string award = airportAwardKey(airport);
         screen.greyBadges[award] = addAward(row, award, cell(airportAwardAt + 10, 48, 48), airportAwardLook);
@@ -86,7 +89,9 @@ void addSingleAwards(Object& card, LocalHighScores& screen) {
     const std::array<SingleAward, 8> awards{{
         {"landing", "First\nlanding", {Shape::hexagon, Colour::hex(0x4fc3f7), Icon::flightLand}},
         {"takeoff", "First\ntake-off", {Shape::hexagon, theme::good, Icon::flightTakeoff}},
-        {"fire", "Fire\nput out", {Shape::hexagon, entryOf(GameMode::fire).colour, Icon::localFireDepartment}},
+        {"fire",
+         "Fire\nput out",
+         {Shape::hexagon, entryOf(GameMode::fire).colour, Icon::localFireDepartment}},
         {"crash1", "First\ncrash", {Shape::hexagon, crashColour, Icon::warning}},
         {"crash10", "10\ncrashes", {Shape::hexagon, crashColour, {}, "10"}},
         {"crash25", "25\ncrashes", {Shape::hexagon, crashColour, {}, "25"}},
@@ -99,7 +104,8 @@ void addSingleAwards(Object& card, LocalHighScores& screen) {
         const SingleAward& award = awards[index];
         const Vec2 corner = Vec2{11, 44} + Vec2{index % 3, index / 3} * pitch;
         Object& place = addRect(card, "Place", box(corner.x, corner.y, pitch.x, pitch.y));
-        screen.greyBadges[award.key] = addAward(place, award.key, {anchors::top, {0, 0}, Vec2{62}}, award.look);
+        screen.greyBadges[award.key] =
+            addAward(place, award.key, {anchors::top, {0, 0}, Vec2{62}}, award.look);
         theme::addLabel(place, "Caption", box(0, 68, pitch.x, 32), award.caption,
                         {.size = 13, .align = anchors::top, .lineSpacing = 1.15f}, theme::faintInk);
     }
@@ -114,7 +120,7 @@ Text& addFireTime(Object& card, const char* name, GameMode mode, float top) {
 
 // The career.
 
-constexpr std::array careerOrder{Airport::LosAngeles,    Airport::Castlegar, Airport::KingstonJamaica,
+constexpr std::array careerOrder{Airport::LosAngeles,    Airport::Castlegar,     Airport::KingstonJamaica,
                                  Airport::TorontoIsland, Airport::RavodEdivider, Airport::LaGuardia,
                                  Airport::Vancouver,     Airport::Boston};
 
@@ -137,9 +143,11 @@ constexpr std::array careerColumns{
                  "How many planes you move for each crash. Higher is safer.", 600},
     CareerColumn{&CareerStats::Figures::time, "time", "TIME ON DUTY", Icon::schedule,
                  "Days, hours and minutes spent in the tower.", 760},
-    CareerColumn{&CareerStats::Figures::competence, "competence", "COMPETENCE", Icon::militaryTech,
-                 "From 0 to 100. It takes 40 planes to make up for each crash. The total is the average of all eight "
-                 "airports, played or not.", 900},
+    CareerColumn{
+        &CareerStats::Figures::competence, "competence", "COMPETENCE", Icon::militaryTech,
+        "From 0 to 100. It takes 40 planes to make up for each crash. The total is the average of all eight "
+        "airports, played or not.",
+        900},
 };
 
 constexpr float figureWidth = 136;
@@ -148,8 +156,9 @@ constexpr float rankAt = 944;
 CareerStats::Figures addFigures(Object& row, const std::string& prefix, Colour colour) {
     CareerStats::Figures labels;
     for (const CareerColumn& column : careerColumns)
-        labels.*column.label = theme::addLabel(row, prefix + '_' + column.name, cell(column.end - figureWidth, figureWidth),
-                                               "", figures(17, anchors::right), colour);
+        labels.*column.label =
+            theme::addLabel(row, prefix + '_' + column.name, cell(column.end - figureWidth, figureWidth), "",
+                            figures(17, anchors::right), colour);
     return labels;
 }
 
@@ -158,9 +167,10 @@ CareerStats::AirportRow addCareerRow(Object& row, Airport airport) {
     addAirportCell(row, airport);
     CareerStats::AirportRow parts{
         .figures = addFigures(row, prefix, theme::ink),
-        .ranklevel = theme::addLabel(row, prefix + "_ranklevel", cell(rankAt + 56, 34), "", figures(19, anchors::left)),
-        .ranklevelexp =
-            theme::addLabel(row, prefix + "_ranklevelexp", cell(rankAt + 96, 150), "", heading(13), theme::faintInk),
+        .ranklevel = theme::addLabel(row, prefix + "_ranklevel", cell(rankAt + 56, 34), "",
+                                     figures(19, anchors::left)),
+        .ranklevelexp = theme::addLabel(row, prefix + "_ranklevelexp", cell(rankAt + 96, 150), "",
+                                        heading(13), theme::faintInk),
         .badges = {}};
     for (std::size_t grade = 0; grade < parts.badges.size(); ++grade)
         parts.badges[grade] = addRankBadge(row, cell(rankAt, 46, 46), grade);
@@ -172,21 +182,25 @@ void explainFigures(Object& card) {
     for (const CareerColumn& column : careerColumns) {
         addIconTile(card, box(22, top + 8, 52, 52), column.icon);
         theme::addLabel(card, "Title", box(92, top + 8, 400, 24), column.title, heading(18));
-        theme::addLabel(card, "Meaning", box(92, top + 38, 560, 46), column.meaning, prose(16), theme::faintInk);
+        theme::addLabel(card, "Meaning", box(92, top + 38, 560, 46), column.meaning, prose(16),
+                        theme::faintInk);
         top += 98;
     }
 }
 
 void explainRanks(Object& card) {
     theme::addLabel(card, "Title", box(26, 26, 400, 24), "RANK", heading(18));
-    theme::addLabel(card, "Meaning", box(26, 56, 470, 44),
-                    fmt::format("Each airport ranks you by itself. Every {} planes moved there is a level, and {} levels "
-                                "make a grade.", Rank::movementsPerLevel, Rank::levelsInGrade),
-                    prose(16), theme::faintInk);
+    theme::addLabel(
+        card, "Meaning", box(26, 56, 470, 44),
+        fmt::format("Each airport ranks you by itself. Every {} planes moved there is a level, and {} levels "
+                    "make a grade.",
+                    Rank::movementsPerLevel, Rank::levelsInGrade),
+        prose(16), theme::faintInk);
     for (std::size_t grade = 0; grade < Rank::grades.size(); ++grade) {
         Object& row = addTableRow(card, grade, 114, 80);
         addRankBadge(row, cell(16, 68, 68), grade);
-        theme::addLabel(row, "Grade", cell(104, 200), std::string{Rank::grades[grade]}, heading(20), rankColour(grade));
+        theme::addLabel(row, "Grade", cell(104, 200), std::string{Rank::grades[grade]}, heading(20),
+                        rankColour(grade));
         theme::addLabel(row, "From", {anchors::right, {-20, 0}, {180, 30}},
                         fmt::format("from {} planes", grade * Rank::levelsInGrade * Rank::movementsPerLevel),
                         prose(17, anchors::right));
@@ -223,9 +237,11 @@ void buildLocalHighScores(Object& root) {
     constexpr float width = body::width - resultsWidth - gap;
     constexpr float awardsHeight = 388;
     addSingleAwards(addCard(page.sheet(), "Awards", box(left, body::top, width, awardsHeight)), screen);
-    Object& fires = addCard(page.sheet(), "Fires",
-                            box(left, body::top + awardsHeight + gap, width, body::height - awardsHeight - gap));
-    theme::addLabel(fires, "Title", box(18, 12, 232, 20), "CASTLEGAR'S FASTEST FIRES", heading(13), theme::accent);
+    Object& fires =
+        addCard(page.sheet(), "Fires",
+                box(left, body::top + awardsHeight + gap, width, body::height - awardsHeight - gap));
+    theme::addLabel(fires, "Title", box(18, 12, 232, 20), "CASTLEGAR'S FASTEST FIRES", heading(13),
+                    theme::accent);
     screen.castlegar_fire_reg = addFireTime(fires, "castlegar_fire_reg", GameMode::fire, 38);
     screen.castlegar_fire_large = addFireTime(fires, "castlegar_fire_large", GameMode::largeFire, 76);
 
@@ -244,8 +260,8 @@ void buildCareerStats(Object& root) {
     constexpr float rowHeight = 52.5f;
     Object& table = addCard(page.sheet(), "Career", box(margin, body::top, body::width, body::height));
     for (const CareerColumn& column : careerColumns)
-        theme::addLabel(table, "Head", box(inset + column.end - figureWidth, 12, figureWidth, 22), column.title,
-                        heading(13, anchors::right), theme::accent);
+        theme::addLabel(table, "Head", box(inset + column.end - figureWidth, 12, figureWidth, 22),
+                        column.title, heading(13, anchors::right), theme::accent);
     theme::addLabel(table, "Head", box(inset + rankAt + 4, 12, 100, 22), "RANK", heading(13), theme::accent);
     for (std::size_t index = 0; index < careerOrder.size(); ++index)
         screen.airports[indexOf(careerOrder[index])] =
@@ -257,7 +273,8 @@ void buildCareerStats(Object& root) {
     screen.total = addFigures(total, "total", theme::accent);
 
     page.addButton("mainMenu", page.footerLeft(), mainMenuFace, [&screen] { screen.selectIntro(); });
-    page.addButton("explanation", page.footerRight(), {"WHAT IT MEANS", Icon::helpOutline, Tone::floating, 18},
+    page.addButton("explanation", page.footerRight(),
+                   {"WHAT IT MEANS", Icon::helpOutline, Tone::floating, 18},
                    [&screen] { screen.selectExplanation(); });
 }
 
@@ -269,8 +286,9 @@ void buildCareerStatsExplained(Object& root) {
 
     constexpr float figuresWidth = 680;
     explainFigures(addCard(page.sheet(), "Figures", box(margin, body::top, figuresWidth, body::height)));
-    explainRanks(addCard(page.sheet(), "Ranks",
-                         box(margin + figuresWidth + gap, body::top, body::width - figuresWidth - gap, body::height)));
+    explainRanks(
+        addCard(page.sheet(), "Ranks",
+                box(margin + figuresWidth + gap, body::top, body::width - figuresWidth - gap, body::height)));
 
     page.addButton("Back", page.footerLeft(), backFace, [&screen] { screen.selectBack(); });
     page.addButton("Erase", page.footerRight(), {"ERASE ALL DATA", Icon::deleteForever, Tone::floating, 18},

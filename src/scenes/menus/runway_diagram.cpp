@@ -63,7 +63,8 @@ public:
         const Colour pavement = field_.afloat ? shoreColour.shaded(0.75f) : pavementColour;
         drawPavement(drawing_, field_, pavement, buildingColour, unit_);
         for (const Runway& runway : field_.runways)
-            drawing_.stroke({runway.ends[0].frame.origin, runway.ends[1].frame.origin}, widthOf(runway), pavement);
+            drawing_.stroke({runway.ends[0].frame.origin, runway.ends[1].frame.origin}, widthOf(runway),
+                            pavement);
     }
 
     void lightRunway(std::string_view name) {
@@ -81,13 +82,15 @@ public:
 
         const Vec2 position = drawing_.place(placeOfPlate(threshold, all)) - drawing_.rect().local().centre();
         Object& plate =
-            addFill(drawing_.object(), "Plate", {.position = position, .size = plateSize}, arrivalColour, 6).object();
+            addFill(drawing_.object(), "Plate", {.position = position, .size = plateSize}, arrivalColour, 6)
+                .object();
         theme::addLabel(plate, "Text", Layout::fill(), std::string{name}, figures(16), theme::night);
     }
 
     void markDeparture(std::string_view name) {
         const plan::Frame& threshold = field_.runwayEnd(name)->frame;
-        drawArrow({threshold.at(runwayOf(name).length + arrowStart * unit_), threshold.heading}, departureColour);
+        drawArrow({threshold.at(runwayOf(name).length + arrowStart * unit_), threshold.heading},
+                  departureColour);
     }
 
 private:
@@ -115,7 +118,8 @@ private:
     void drawArrow(const plan::Frame& tail, Colour colour) {
         constexpr float tip = arrowEnd - arrowStart;
         constexpr float neck = tip - 20;
-        Outline arrow{{0, -3.5f}, {neck, -3.5f}, {neck - 2, -11}, {tip, 0}, {neck - 2, 11}, {neck, 3.5f}, {0, 3.5f}};
+        Outline arrow{{0, -3.5f},     {neck, -3.5f}, {neck - 2, -11}, {tip, 0},
+                      {neck - 2, 11}, {neck, 3.5f},  {0, 3.5f}};
         for (Vec2& point : arrow)
             point = tail.at(point.x * unit_, point.y * unit_);
         drawing_.fill(std::move(arrow), colour);

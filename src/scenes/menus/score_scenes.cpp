@@ -31,20 +31,23 @@ void addResult(Object& card, SubmitScore& screen) {
     const auto line = [](float y, float height) { return Layout{anchors::bottom, {0, y}, {580, height}}; };
     screen.youScoredWordsTextField =
         theme::addLabel(view, "youScored", line(126, 28), "YOU SCORED", heading(20, anchors::centre));
-    screen.pointsTextField = theme::addLabel(view, "points", line(52, 74), "", heading(62, anchors::centre), theme::accent);
+    screen.pointsTextField =
+        theme::addLabel(view, "points", line(52, 74), "", heading(62, anchors::centre), theme::accent);
     screen.pointsWordTextField = theme::addLabel(view, "pointsWord", line(22, 26), "Put your name to it.",
                                                  prose(18, anchors::centre), theme::ink.withAlpha(0.85f));
     // Where those three are switched off.
     if (isFireMode(mode))
-        theme::addLabel(view, "FireOut", line(40, 74), "THE FIRE IS OUT", heading(52, anchors::centre), theme::accent);
+        theme::addLabel(view, "FireOut", line(40, 74), "THE FIRE IS OUT", heading(52, anchors::centre),
+                        theme::accent);
 }
 
 void addForm(Object& card, SubmitScore& screen) {
     constexpr float width = cardWidth - 2 * padding;
-    theme::addLabel(card, "Prompt", box(padding, 318, width, 24), "YOUR NAME FOR THE ONLINE TABLES", heading(15),
-                    theme::faintInk);
+    theme::addLabel(card, "Prompt", box(padding, 318, width, 24), "YOUR NAME FOR THE ONLINE TABLES",
+                    heading(15), theme::faintInk);
     TextField& name = theme::addTextField(card, "Name", box(padding, 348, width, 64), "Type your name", 26);
-    Button& send = theme::addButton(card, "Submit", box(padding, 428, width, 64), {"SUBMIT SCORE", Icon::send, Tone::primary, 22}, {});
+    Button& send = theme::addButton(card, "Submit", box(padding, 428, width, 64),
+                                    {"SUBMIT SCORE", Icon::send, Tone::primary, 22}, {});
     // A slow server must not leave the button looking as if it had not been pressed.
     name.onSubmit = send.onClick = [&screen, &send] {
         send.interactable = false;
@@ -61,8 +64,10 @@ HighScores::Row addTableRow(Object& card, std::size_t index, const std::string& 
                       .object();
     const bool placed = index < podium.size();
     const auto cell = [&](const char* name, float left, float room, Vec2 align, Colour colour) -> Text& {
-        const TextStyle style{.font = placed ? Font::bold : Font::regular, .size = 14, .align = align, .leastSize = 13};
-        return theme::addLabel(row, name + number, box(left, 0, room, height), "", style, placed ? podium[index] : colour);
+        const TextStyle style{
+            .font = placed ? Font::bold : Font::regular, .size = 14, .align = align, .leastSize = 13};
+        return theme::addLabel(row, name + number, box(left, 0, room, height), "", style,
+                               placed ? podium[index] : colour);
     };
     const HighScores::Row labels{cell("rank", 4, 24, anchors::right, theme::faintInk),
                                  cell("name", 42, width - 156, anchors::left, theme::ink),
@@ -77,7 +82,8 @@ void buildSubmitScore(Object& root, const std::string& server) {
     Page page{root, nullptr};
     auto& screen = page.sheet().add<SubmitScore>(server);
     page.addBackdrop(pictures::of(GameManager::airport));
-    page.addHeader("SHIFT OVER", fmt::format("{}  ·  {}", titleOf(GameManager::airport), titleOf(GameManager::gameMode)));
+    page.addHeader("SHIFT OVER",
+                   fmt::format("{}  ·  {}", titleOf(GameManager::airport), titleOf(GameManager::gameMode)));
 
     Object& card = addCard(page.sheet(), "Card", {anchors::top, {0, -body::top}, {cardWidth, body::height}});
     addResult(card, screen);
@@ -88,16 +94,18 @@ void buildSubmitScore(Object& root, const std::string& server) {
 void buildHighScores(Object& root, HighScores& screen) {
     Page page{root, &mobile_highScores};
     page.addBackdrop(pictures::of(GameManager::airport));
-    screen.title = page.addHeader("", "The best controllers online, as the score server ranks them.", "title");
+    screen.title =
+        page.addHeader("", "The best controllers online, as the score server ranks them.", "title");
 
     const float width = shareOf(body::width, HighScores::tableDays.size());
     for (std::size_t table = 0; table < screen.tables.size(); ++table) {
         const int days = HighScores::tableDays[table];
-        Object& card = addCard(page.sheet(), "Table",
-                               box(margin + static_cast<float>(table) * (width + gap), body::top, width, body::height));
+        Object& card =
+            addCard(page.sheet(), "Table",
+                    box(margin + static_cast<float>(table) * (width + gap), body::top, width, body::height));
         theme::addIcon(card, "Icon", box(16, 12, 22, 22), Icon::leaderboard, theme::accent);
-        theme::addLabel(card, "Title", box(52, 12, 240, 24), days == 1 ? "LAST 24 HOURS" : fmt::format("LAST {} DAYS", days),
-                        heading(17));
+        theme::addLabel(card, "Title", box(52, 12, 240, 24),
+                        days == 1 ? "LAST 24 HOURS" : fmt::format("LAST {} DAYS", days), heading(17));
         for (std::size_t row = 0; row < screen.tables[table].size(); ++row)
             screen.tables[table][row] = addTableRow(card, row, std::to_string(100 * table + row + 1));
     }

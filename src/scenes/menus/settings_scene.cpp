@@ -44,7 +44,8 @@ public:
     RowBuilder(Page& page, std::size_t index)
         : page_(page), row_(rows[index]), words_(captionOf(row_.setting)),
           size_(shareOf(body::width, 2), shareOf(body::height, rowsInColumn)),
-          corner_(Vec2{margin, body::top} + Vec2{index / rowsInColumn, index % rowsInColumn} * (size_ + gap)) {
+          corner_(Vec2{margin, body::top} +
+                  Vec2{index / rowsInColumn, index % rowsInColumn} * (size_ + gap)) {
         if (!page.sheet().findChild(row_.group))
             addRect(page.sheet(), row_.group, Layout::fill());
     }
@@ -53,7 +54,8 @@ public:
     Text& addCardAndCaption() {
         Object& card = dressAsCard(page_.addFace(pathOf("Card"), within(0, 0, size_)));
         addIconTile(card, {anchors::left, {18, 0}, Vec2{52}}, words_.icon);
-        theme::addLabel(card, "Hint", box(86, 49, 220, 22), row_.hint, prose(15, anchors::left), theme::faintInk);
+        theme::addLabel(card, "Hint", box(86, 49, 220, 22), row_.hint, prose(15, anchors::left),
+                        theme::faintInk);
 
         // The traffic rate's has its value as a second line, in the place of a hint.
         TextStyle style = heading(19, anchors::topLeft);
@@ -81,7 +83,9 @@ public:
 
 private:
     std::string pathOf(const char* part) const { return std::string{row_.group} + '/' + part; }
-    Layout within(float x, float y, Vec2 size) const { return box(corner_.x + x, corner_.y + y, size.x, size.y); }
+    Layout within(float x, float y, Vec2 size) const {
+        return box(corner_.x + x, corner_.y + y, size.x, size.y);
+    }
 
     void addEnd(const char* name, const char* text, const Layout& layout, Vec2 align) {
         page_.addLabel(pathOf(name), layout, text, heading(13, align), theme::faintInk);

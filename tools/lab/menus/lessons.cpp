@@ -53,7 +53,8 @@ Area cropAround(Area subject, Vec2 size) {
 class Shoot {
 public:
     Shoot(Portfolio& portfolio, Airport airport)
-        : portfolio_(portfolio), studio_(screenSize), shift_(studio_, {.airport = airport, .pattern = TrafficPattern::PatternB}) {}
+        : portfolio_(portfolio), studio_(screenSize),
+          shift_(studio_, {.airport = airport, .pattern = TrafficPattern::PatternB}) {}
 
     PlayedShift& shift() { return shift_; }
 
@@ -71,7 +72,8 @@ public:
         return *found;
     }
 
-    /// Turns the tower view so that the aircraft is at that share of the screen, and so many units fill its height.
+    /// Turns the tower view so that the aircraft is at that share of the screen, and so many units fill its
+    /// height.
     void watch(const Aircraft& aircraft, Vec2 share, float span) {
         Main::instance->closeAircraftPanel();
         studio_.wait(0.4f);
@@ -92,7 +94,8 @@ public:
     void take(const std::string& name, Area crop, const Spots& spots) {
         for (const char* passing : {"achievementNotification", "zorTweets"})
             requireObject(passing).setActive(false);
-        portfolio_.addLesson(name, studio_.capture(), crop, static_cast<int>(std::min(crop.size.x, pageCrop.x)), spots);
+        portfolio_.addLesson(name, studio_.capture(), crop,
+                             static_cast<int>(std::min(crop.size.x, pageCrop.x)), spots);
     }
 
 private:
@@ -103,21 +106,26 @@ private:
 
 void takeDeparture(Portfolio& portfolio) {
     Shoot shoot{portfolio, Airport::KingstonJamaica};
-    Aircraft& aircraft = shoot.waitFor([](const Aircraft& each) { return each.flightPhase == requestingTaxi; });
+    Aircraft& aircraft =
+        shoot.waitFor([](const Aircraft& each) { return each.flightPhase == requestingTaxi; });
     const Vec2 middle{0.42f, 0.45f};
     shoot.watch(aircraft, middle, 330);
     shoot.take("tutorial-pick", cropAround(onScreen(aircraft), stepCrop), {{"target", onScreen(aircraft)}});
 
     shoot.pick(aircraft);
-    shoot.take("tutorial-taxi", cropAround(around(onScreen(aircraft), widget("Panel_RequestingTaxi/Panel")), stepCrop),
+    shoot.take("tutorial-taxi",
+               cropAround(around(onScreen(aircraft), widget("Panel_RequestingTaxi/Panel")), stepCrop),
                {{"target", widget("Panel_RequestingTaxi/Panel/runwayA")}});
 
     aircraft.assignTaxi(1);
-    shoot.waitFor([](const Aircraft& each) { return each.flightPhase == taxiOut && each.aircraftPath->holdingShort() && each.speed == 0; });
+    shoot.waitFor([](const Aircraft& each) {
+        return each.flightPhase == taxiOut && each.aircraftPath->holdingShort() && each.speed == 0;
+    });
     shoot.watch(aircraft, middle, 330);
     shoot.pick(aircraft);
     const Area subject = around(onScreen(aircraft), widget("Panel_TaxiOut/Panel"));
-    shoot.take("tutorial-takeoff", cropAround(subject, stepCrop * 1.15f), {{"target", widget("Panel_TaxiOut/Panel/TakeOff")}});
+    shoot.take("tutorial-takeoff", cropAround(subject, stepCrop * 1.15f),
+               {{"target", widget("Panel_TaxiOut/Panel/TakeOff")}});
 
     shoot.watch(aircraft, {0.42f, 0.3f}, 330);
     shoot.pick(aircraft);
@@ -132,8 +140,8 @@ void takeDeparture(Portfolio& portfolio) {
 void takeControls(Portfolio& portfolio) {
     Shoot shoot{portfolio, Airport::KingstonJamaica};
     shoot.shift().play(100);
-    const Aircraft& aircraft =
-        shoot.waitFor([](const Aircraft& each) { return each.flightPhase == taxiOut && each.speed > 0; }, true);
+    const Aircraft& aircraft = shoot.waitFor(
+        [](const Aircraft& each) { return each.flightPhase == taxiOut && each.speed > 0; }, true);
     shoot.watch(aircraft, {0.45f, 0.36f}, 620);
     const Vec2 size = screen().size();
     shoot.take("lesson-controls", {{0, 0}, size},
@@ -147,10 +155,12 @@ void takeControls(Portfolio& portfolio) {
 void takeArrival(Portfolio& portfolio) {
     Shoot shoot{portfolio, Airport::LaGuardia};
     Aircraft& aircraft = shoot.waitFor(
-        [](const Aircraft& each) { return each.flightPhase == final && each.transform().position().y < 70; }, true);
+        [](const Aircraft& each) { return each.flightPhase == final && each.transform().position().y < 70; },
+        true);
     shoot.watch(aircraft, {0.4f, 0.5f}, 330);
     shoot.pick(aircraft);
-    shoot.take("lesson-arrivals", cropAround(around(onScreen(aircraft), widget("Panel_FinalApproach/Panel")), pageCrop),
+    shoot.take("lesson-arrivals",
+               cropAround(around(onScreen(aircraft), widget("Panel_FinalApproach/Panel")), pageCrop),
                {{"aircraft", onScreen(aircraft)},
                 {"speed", widgets("Panel_FinalApproach/Panel/Slower", "Panel_FinalApproach/Panel/Faster")},
                 {"goAround", widget("Panel_FinalApproach/Panel/GoAround")},

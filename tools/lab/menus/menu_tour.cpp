@@ -20,7 +20,8 @@ void fillRecords(Rig&) {
     for (const Airport airport : allAirports) {
         const auto place = static_cast<float>(indexOf(airport));
         for (const GameMode mode : trafficModes) {
-            store().setFloat(bestResultKey(airport, mode), (countsMovements(mode) ? 163 : 140370) * (place + 1));
+            store().setFloat(bestResultKey(airport, mode),
+                             (countsMovements(mode) ? 163 : 140370) * (place + 1));
             store().setInt(modeAwardKey(airport, mode), 1);
         }
         store().setInt(airportAwardKey(airport), 1);
@@ -30,14 +31,16 @@ void fillRecords(Rig&) {
         store().setFloat(word + "_crashes", place * place);
         store().setFloat(word + "_time", 3540 + 99960 * place * place);
     }
-    for (const char* award : {"landing", "takeoff", "fire", "crash1", "crash10", "crash25", "crash50", "crash100"})
+    for (const char* award :
+         {"landing", "takeoff", "fire", "crash1", "crash10", "crash25", "crash50", "crash100"})
         store().setInt(award, 1);
     store().setString(bestFireTimeKey(GameMode::fire), "7:05");
     store().setString(bestFireTimeKey(GameMode::largeFire), "124:48");
 }
 
 void fillTables(Rig&) {
-    constexpr std::array names{"Maverick", "ZoëÅngström", "tower_of_power", "Kai", "HoldShortHarriet", "Дмитрий", "J.Okafor"};
+    constexpr std::array names{"Maverick",         "ZoëÅngström", "tower_of_power", "Kai",
+                               "HoldShortHarriet", "Дмитрий",     "J.Okafor"};
     std::size_t drawn = 0;
     for (const HighScores::Table& table : requireObject("Tables").require<HighScores>().tables) {
         for (std::size_t row = 0; row < table.size(); ++row) {
@@ -80,7 +83,8 @@ Action afterShift(Airport airport, GameMode mode) {
     };
 }
 
-MenuView view(const std::string& scene, std::string what = {}, const Action& before = {}, const Action& after = {}) {
+MenuView view(const std::string& scene, std::string what = {}, const Action& before = {},
+              const Action& after = {}) {
     return {scene, std::move(what), [=](Rig& rig) {
                 if (before)
                     before(rig);
@@ -105,9 +109,9 @@ std::vector<MenuView> menuViews() {
         view("SubmitScore", "fire", afterShift(Airport::Castlegar, GameMode::largeFire)),
         view("HighScores", "full", afterShift(Airport::RavodEdivider, GameMode::continuousPlay), fillTables),
     };
-    for (const char* scene : {"Intro", "Tutorial", "Instructions", "Instructions2", "Instructions3", "Instructions4",
-                              "ChooseLevel", "Settings", "LocalHighScores", "CareerStats", "CareerStatsExplained",
-                              "SubmitScore", "HighScores"})
+    for (const char* scene : {"Intro", "Tutorial", "Instructions", "Instructions2", "Instructions3",
+                              "Instructions4", "ChooseLevel", "Settings", "LocalHighScores", "CareerStats",
+                              "CareerStatsExplained", "SubmitScore", "HighScores"})
         views.push_back(view(scene));
     for (const Airport airport : allAirports) {
         const std::string what{airport == allAirports.front() ? "" : nameOf(airport)};

@@ -49,7 +49,8 @@ bool menuPictures(const Arguments& arguments) {
 void Portfolio::add(const std::string& name, const Picture& picture, int width) {
     const Picture scaled = scaledTo(picture, width);
     const std::string file = fmt::format("{}/{}.jpg", folder_, name);
-    if (stbi_write_jpg(file.c_str(), scaled.size.x, scaled.size.y, channels, scaled.bytes.data(), quality) == 0)
+    if (stbi_write_jpg(file.c_str(), scaled.size.x, scaled.size.y, channels, scaled.bytes.data(), quality) ==
+        0)
         throw std::runtime_error("cannot write " + file);
     ++count_;
 }
@@ -57,19 +58,23 @@ void Portfolio::add(const std::string& name, const Picture& picture, int width) 
 void Portfolio::addBlurred(const std::string& name, const Picture& picture) {
     constexpr int detail = 128;
     constexpr int width = 960;
-    add(name, scaledTo(scaledTo(picture, detail, STBIR_FILTER_CUBICBSPLINE), width, STBIR_FILTER_CUBICBSPLINE), width);
+    add(name,
+        scaledTo(scaledTo(picture, detail, STBIR_FILTER_CUBICBSPLINE), width, STBIR_FILTER_CUBICBSPLINE),
+        width);
 }
 
-void Portfolio::addLesson(const std::string& name, const Picture& picture, Area crop, int width, const Spots& spots) {
+void Portfolio::addLesson(const std::string& name, const Picture& picture, Area crop, int width,
+                          const Spots& spots) {
     std::vector<std::string> lines;
     for (const auto& [spot, area] : spots) {
         if (!crop.contains(area.origin) || !crop.contains(area.end()))
             throw std::runtime_error(fmt::format("\"{}\" is not inside the picture \"{}\"", spot, name));
         const Area share{(area.origin - crop.origin) / crop.size, area.size / crop.size};
-        lines.push_back(fmt::format("    \"{}\": [{:.4f}, {:.4f}, {:.4f}, {:.4f}]", spot, share.origin.x, share.origin.y,
-                                    share.size.x, share.size.y));
+        lines.push_back(fmt::format("    \"{}\": [{:.4f}, {:.4f}, {:.4f}, {:.4f}]", spot, share.origin.x,
+                                    share.origin.y, share.size.x, share.size.y));
     }
-    spots_ += fmt::format("{}  \"{}\": {{\n{}\n  }}", spots_.empty() ? "" : ",\n", name, fmt::join(lines, ",\n"));
+    spots_ +=
+        fmt::format("{}  \"{}\": {{\n{}\n  }}", spots_.empty() ? "" : ",\n", name, fmt::join(lines, ",\n"));
     add(name, cropped(picture, crop), width);
 }
 
@@ -78,9 +83,10 @@ void Portfolio::saveSpots() const {
         throw std::runtime_error("cannot write spots.json");
 }
 
-const Command menuPicturesCommand{"menu-pictures",
-                                  "Takes the pictures that the menus show of the game",
-                                  {{"out", "The folder for them"}, {"only", "Only the views or the lessons", ""}},
-                                  menuPictures};
+const Command menuPicturesCommand{
+    "menu-pictures",
+    "Takes the pictures that the menus show of the game",
+    {{"out", "The folder for them"}, {"only", "Only the views or the lessons", ""}},
+    menuPictures};
 
 } // namespace zv::lab
