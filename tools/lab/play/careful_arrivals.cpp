@@ -88,6 +88,11 @@ void CarefulController::guideIn(Aircraft& ac, Track track) {
 void CarefulController::sequence(Aircraft& ac) {
     Strip& notes = strip(ac);
     const std::optional<float> toTurn = secondsToTurn(ac);
+    // A fire fighter takes its place from as far off as it can, before an airliner does.
+    if (ac.fireFighter && bookAtSomeSpeed(ac, tolerated)) {
+        notes.turnedIn = notes.expected = true;
+        return;
+    }
     if (notes.sentAway || toTurn > secondsToDecideOnTurn) {
         cruise(ac);
         return;
