@@ -63,7 +63,8 @@ void CarefulController::guideIn(Aircraft& ac, Track track) {
         desk_->order(ac, "GoAround");
         return;
     }
-    const bool unhurried = ac.emergencyInEffect && ac.speedAdjustment != SpeedAdjustment::faster;
+    const bool unhurried =
+        (ac.emergencyInEffect || ac.fireFighter) && ac.speedAdjustment != SpeedAdjustment::faster;
     const bool tight = conflict(track, tolerated).has_value();
     if ((unhurried || tight) && bookAtSomeSpeed(ac, tolerated))
         return;

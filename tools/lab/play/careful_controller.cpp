@@ -33,6 +33,8 @@ void CarefulController::think(Desk& desk) {
         } else if (!phases::atGate.contains(ac.flightPhase) && ac.flightPhase != FlightPhase::doomed) {
             booked_.push_back(forecast(ac));
         }
+        if (ac.flightPhase == FlightPhase::disabled)
+            std::ranges::move(wayOffTheRunway(ac), std::back_inserter(booked_));
     }
 
     for (Aircraft* ac : inPlay_) {

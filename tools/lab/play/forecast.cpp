@@ -309,6 +309,10 @@ Track boxed(Track track) {
     return track;
 }
 
+Track standingAt(const Aircraft& ac, Vec3 place) {
+    return boxed({.aircraft = &ac, .fixes = {{place, 0}}, .stays = true});
+}
+
 /// The stretch that holds a moment, or the nearest to it.
 std::size_t stretchAt(const Track& track, int index) {
     const int last = static_cast<int>(track.stretches.size()) - 1;
@@ -348,7 +352,18 @@ Track forecast(const Aircraft& ac, const Supposing& supposing) {
     const bool standing = ac.flightPhase == disabled || (ac.givingWay && !supposing.cleared);
     if (ac.aircraftPath && !standing)
         return boxed(Imagined(ac, supposing).fly());
-    return boxed({.aircraft = &ac, .fixes = {{ac.transform().position(), 0}}, .stays = true});
+    return standingAt(ac, ac.transform().position());
+}
+
+std::vector<Track> wayOffTheRunway(const Aircraft& ac) {
+    constexpr float stride = 80;
+    const Vec3 exit = atHeight(placeOf(ac.aircraftPath->point(Point::exit)), 0);
+    std::vector<Track> places;
+    for (Vec3 place = ac.transform().position(); glm::distance(place, exit) > stride;) {
+        place = moveTowards(place, exit, stride);
+        places.push_back(standingAt(ac, place));
+    }
+    return places;
 }
 
 std::optional<float> firstConflict(const Track& a, const Track& b, float slack) {

@@ -60,6 +60,10 @@ struct Supposing {
 
 Track forecast(const Aircraft& aircraft, const Supposing& supposing = {});
 
+/// An aircraft that is with the crash tenders may move off at any moment: where it may be, as far as its
+/// exit.
+std::vector<Track> wayOffTheRunway(const Aircraft& aircraft);
+
 /// When two aircraft would first collide, if either were up to `slack` seconds early or late.
 std::optional<float> firstConflict(const Track& a, const Track& b, float slack);
 
