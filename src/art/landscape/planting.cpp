@@ -9,6 +9,7 @@ namespace zv {
 namespace {
 
 constexpr std::size_t fineTrees = 400;
+constexpr float fineRange = 2500;
 constexpr int treeTriangles = 58000;
 
 void offerHedgerows(Shortlist& list, const Site& site, const District& district) {
@@ -132,7 +133,7 @@ void plantTrees(Site& site) {
     Random random;
     std::size_t planted = 0;
     for (const Plot& plot : trees.best(treeTriangles / trianglesEach))
-        plantPlot(site, plot, planted++ < fineTrees, random);
+        plantPlot(site, plot, planted++ < fineTrees && site.rangeOf(plot.at) < fineRange, random);
     plantRows(site, random);
 }
 

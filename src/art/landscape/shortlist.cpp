@@ -24,7 +24,8 @@ void Shortlist::offerSuburbLots(const District& district, bool trees) {
     });
 }
 
-std::vector<Plot> Shortlist::best(std::size_t count) {
+std::vector<Plot> Shortlist::best(std::size_t usualCount) {
+    const auto count = static_cast<std::size_t>(static_cast<float>(usualCount) * site_.landscape.density);
     if (plots_.size() > count) {
         std::ranges::nth_element(plots_, plots_.begin() + static_cast<std::ptrdiff_t>(count), {},
                                  &Plot::rank);

@@ -25,7 +25,7 @@ public:
     void offerSuburbLots(const District& district, bool trees);
 
     /// Nearest first. Leaves the list empty.
-    std::vector<Plot> best(std::size_t count);
+    std::vector<Plot> best(std::size_t usualCount);
 
 private:
     const Site& site_;

@@ -145,6 +145,8 @@ struct Landscape {
     static constexpr float seaLevel = -2;
 
     Vec2 centre{};
+    /// Scales the number of houses and trees, to leave a large airport more of the frame.
+    float density = 1;
     /// The airfield inside its fence, which is also the first piece of `land`. Empty if it is afloat.
     Outline grounds;
     std::vector<Shore> land;

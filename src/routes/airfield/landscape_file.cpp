@@ -134,9 +134,11 @@ Outline groundsOf(const Airfield& field) {
 class LandscapeReader {
 public:
     Landscape read(const JsonValue& value, const Airfield& field) {
-        value.allowOnly({"centre", "climate", "land", "lakes", "ridges", "districts", "roads", "landmarks",
-                         "bridges", "fire"});
+        value.allowOnly({"centre", "density", "climate", "land", "lakes", "ridges", "districts", "roads",
+                         "landmarks", "bridges", "fire"});
         made_.centre = readPair(value["centre"]);
+        if (const auto density = value.find("density"))
+            made_.density = positive(*density);
         made_.climate = readClimate(value["climate"]);
         made_.airspace = Airspace(field);
         if (!field.afloat) {
