@@ -59,11 +59,11 @@ constexpr std::array pieces{baggageTrain, containers, steps, baggageTrain, bus};
 void raiseMast(Fabric& fabric, const plan::Frame& place) {
     constexpr float height = 58;
     const Fabric::Placed placed(fabric, atHeight(place.origin, pavementLevel), place.heading);
-    fabric.trim.paint(finish::safetyYellow).prism(rectangle({3.6f, 3.6f}), 0, 2.4f);
-    fabric.solid.paint(finish::chrome).lathe(Vec3{0}, std::array{Vec2{0.95f, 0}, Vec2{0.5f, height}}, 5);
+    fabric.fine.paint(finish::safetyYellow).prism(rectangle({3.6f, 3.6f}), 0, 2.4f);
+    fabric.solid.paint(finish::chrome).lathe(Vec3{0}, std::array{Vec2{0.95f, 0}, Vec2{0.5f, height}}, 4);
     fabric.solid.paint(finish::steel).box(axisY * height, {10, 1.8f, 2.4f});
     for (const float x : {-3.4f, 0.0f, 3.4f})
-        fabric.lamps.paint(Colour::hex(0xfff6d6))
+        fabric.fine.paint(Colour::hex(0xfff6d6))
             .walls(rectangle({{x, 0}}, -1.6f, 1.6f, -1.2f, 1.2f), height - 1.6f, height);
 }
 
@@ -78,7 +78,7 @@ void equipAprons(Groundwork& ground, Fabric& fabric, const SitePlan& site) {
         const auto serves = [&](const Stand& stand) {
             // The jet bridge, the tug and the trucks have the ground ahead of a stand.
             const Vec2 place = stand.frame.measure(point);
-            return place.x > 0 && place.x < stand.setback + 12 && place.y > -40 - room && place.y < 70 + room;
+            return place.x > 0 && place.x < stand.setback + 12 && place.y > -40 - room && place.y < 78 + room;
         };
         if (site.builtOn(point, 3) || !site.clearOfAircraft(point) || std::ranges::any_of(used, near) ||
             std::ranges::any_of(field.stands, serves))
@@ -93,9 +93,10 @@ void equipAprons(Groundwork& ground, Fabric& fabric, const SitePlan& site) {
         };
         if (!std::ranges::all_of(outline, onConcrete) || !claim(bay.origin, 8))
             return;
-        ground.markings.paint(paving::white).strip(outline, 0.6f, pavementLevel, true);
+        ground.smallPrint.paint(paving::white).strip(outline, 0.6f, pavementLevel, true);
+smudge(ground.stains, bay, baySize * 0.6f, paving::black.withAlpha(0.4f), pavementLevel);
         const Fabric::Placed placed(fabric, atHeight(bay.origin, pavementLevel), bay.heading);
-        random.pick(pieces)(fabric.solid, styleOf(field.airport).accent, random);
+        random.pick(pieces)(fabric.fine, styleOf(field.airport).accent, random);
     };
 
     for (const Stand& stand : field.stands) {
@@ -112,7 +113,7 @@ void equipAprons(Groundwork& ground, Fabric& fabric, const SitePlan& site) {
         const auto onRim = [&](Vec2 point) {
             return !onApron(field, point, -11) && !site.builtOn(point, 42);
         };
-        for (const plan::Frame& spot : stations(rim, 260))
+        for (const plan::Frame& spot : stations(rim, 340))
             if (onRim(spot.origin) && claim(spot.at(0, 14), 10))
                 raiseMast(fabric, {spot.at(0, 14), spot.heading + 90});
         for (const plan::Frame& spot : stations(rim, baySize.x + 3))

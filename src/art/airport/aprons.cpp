@@ -7,6 +7,7 @@
 namespace zv {
 namespace {
 
+constexpr Colour standConcrete = Colour::hex(0xd6d3c8);
 constexpr float slabSize = 36;
 constexpr float jointWidth = 0.5f;
 constexpr float shoulderWidth = 9;
@@ -23,30 +24,32 @@ std::pair<int, int> rowsOf(const Outline& outline, const plan::Frame& grid) {
     return {rowAt(first), rowAt(last)};
 }
 
-/// All aprons share one grid, so that those which overlap agree.
-void castSlabs(MeshBuilder& layer, const Outline& outline, const plan::Frame& grid) {
-    const plan::Frame crossGrid{grid.origin, grid.heading + 90};
-    const auto [firstRow, lastRow] = rowsOf(outline, grid);
-    const auto [firstColumn, lastColumn] = rowsOf(outline, crossGrid);
-    const auto slice = [](const Outline& shape, const plan::Frame& frame, int row, float thickness) {
-        return plan::sliced(shape, frame, static_cast<float>(row) * slabSize, thickness);
-    };
+Outline slice(const Outline& shape, const plan::Frame& grid, int row, float thickness) {
+    return plan::sliced(shape, grid, static_cast<float>(row) * slabSize, thickness);
+}
 
+plan::Frame across(const plan::Frame& grid) {
+    return {grid.origin, grid.heading + 90};
+}
+
+/// Some slabs are older or newer than the rest.
+void weatherSlabs(MeshBuilder& layer, const Outline& outline, const plan::Frame& grid) {
+    constexpr float oddShare = 0.3f;
+    const auto [firstRow, lastRow] = rowsOf(outline, grid);
+    const auto [firstColumn, lastColumn] = rowsOf(outline, across(grid));
     for (int row = firstRow; row <= lastRow; ++row) {
         const Outline course = slice(outline, grid, row, slabSize);
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const float age = cellNoise(row, column);
-            const float weathering = noise(Vec2{row, column}, 5);
-            layer.paint(
-                paving::concrete.shaded(age < 0.04f ? 0.93f : 0.98f + 0.04f * age + 0.02f * weathering));
-            fill(layer, slice(course, crossGrid, column, slabSize));
-        }
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            if (const float age = cellNoise(row, column) / oddShare; age < 1)
+                fill(layer.paint(paving::concrete.shaded(lerp(0.945f, 1.05f, age))),
+                     slice(course, across(grid), column, slabSize));
     }
-    layer.paint(paving::concrete.shaded(0.86f));
-    for (int row = firstRow; row <= lastRow; ++row)
-        fill(layer, slice(outline, grid, row, jointWidth));
-    for (int column = firstColumn; column <= lastColumn; ++column)
-        fill(layer, slice(outline, crossGrid, column, jointWidth));
+}
+
+void cutJoints(MeshBuilder& layer, const Outline& outline, const plan::Frame& grid) {
+    const auto [first, last] = rowsOf(outline, grid);
+    for (int row = first; row <= last; ++row)
+        fill(layer.paint(paving::concrete.shaded(0.88f)), slice(outline, grid, row, jointWidth));
 }
 
 void layServiceRoad(Groundwork& ground, const Airfield& field, const Building& building) {
@@ -56,13 +59,12 @@ void layServiceRoad(Groundwork& ground, const Airfield& field, const Building& b
                    return &other != &building && other.servesStands() && other.covers(point, roadOffset - 1);
                });
     };
-    const Outline ring = looped(roundCorners(grown(building.corners(), roadOffset), roadOffset, true));
+    const Outline ring = looped(roundCorners(grown(building.corners(), roadOffset), roadOffset, true, 22.5f));
     for (const Outline& road : stretches(ring, 6, open)) {
         stroke(ground.aprons.paint(lerp(paving::road, paving::concrete, 0.25f)), road, roadWidth);
-        ground.markings.paint(paving::white);
-        dash(ground.markings, road, 0.7f, 7);
+        dash(ground.smallPrint.paint(paving::white), road, 0.8f, 8);
         for (const float side : {-0.5f, 0.5f})
-            stroke(ground.markings, shifted(road, side * roadWidth), 0.8f);
+            stroke(ground.markings.paint(paving::white), shifted(road, side * roadWidth), 0.8f);
     }
 }
 
@@ -74,13 +76,20 @@ bool onApron(const Airfield& field, Vec2 point, float margin) {
 }
 
 void layAprons(Groundwork& ground, const Airfield& field) {
+    // All aprons share one grid, so that those which overlap agree.
+    const plan::Frame& grid = field.stands.back().frame;
     for (const Apron& apron : field.aprons) {
         fill(ground.shoulders.paint(paving::shoulder),
              roundCorners(grown(apron.outline, shoulderWidth), shoulderWidth, true, 30));
-        fill(ground.edgeLines.paint(paving::yellow.shaded(0.92f)), grown(apron.outline, 1.3f));
-        castSlabs(ground.aprons, apron.outline, field.stands.back().frame);
+        fill(ground.aprons.paint(paving::concrete), apron.outline);
+        weatherSlabs(ground.aprons, apron.outline, grid);
     }
-    for (const Building& building : field.buildings)
+    for (const Stand& stand : field.stands)
+        fill(ground.aprons.paint(standConcrete), envelopeOf(stand));
+    for (const Apron& apron : field.aprons)
+        for (const plan::Frame& way : {grid, across(grid)})
+            cutJoints(ground.aprons, apron.outline, way);
+for (const Building& building : field.buildings)
         if (building.servesStands())
             layServiceRoad(ground, field, building);
 }

@@ -21,7 +21,9 @@ void buildHall(Fabric& fabric, Vec3 size, const AirportStyle& style);
 /// Air handlers and skylights in a row along x, on a roof deck at y = 0.
 void addRoofPlant(Fabric& fabric, float length, const AirportStyle& style);
 
-/// In the scene's own places: the numbered house that each jet bridge's walkway enters, and a corridor from
+// These build in the scene's own places.
+void nameTerminal(Fabric& fabric, const Building& terminal, const Airfield& field, const AirportStyle& style);
+/// The numbered house that each jet bridge's walkway enters, and a corridor from
 /// it to the nearest terminal or pier if it stands clear of them all.
 void buildGateHouses(Fabric& fabric, const Airfield& field, const AirportStyle& style);
 

@@ -1,5 +1,6 @@
 #include "art/airport/fabric.h"
 
+#include "art/airport/fine_detail.h"
 #include "art/airport/groundwork.h"
 #include "art/airport/lettering.h"
 #include "art/props.h"
@@ -19,39 +20,61 @@ void panel(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, Co
     mesh.triangle(first, first + 2, first + 3);
 }
 
+void layPane(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, const Course& course) {
+    // Broad drifts of lighter panes pass for reflected clouds.
+    const float sheen = 1 + course.gloss * (0.16f * noise(left + bottom, 45) + 0.07f * noise(left - bottom, 3));
+    panel(mesh, left, right, bottom, bottom + course.height, course.pane.shaded(0.8f * sheen),
+          course.pane.shaded(1.2f * sheen), course.gloss);
+}
+
+void layWall(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, const Course& course) {
+    panel(mesh, left, right, bottom, bottom + course.height, course.wall.shaded(0.95f), course.wall, 0);
+}
+
 /// Piers and panes lie side by side in one plane, so they cannot flicker at any distance.
-void layCourse(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, const Course& course) {
-    const float top = bottom + course.height;
-    const float length = glm::distance(left, right);
-    const auto wall = [&](Vec2 from, Vec2 to) {
-        panel(mesh, from, to, bottom, top, course.wall.shaded(0.95f), course.wall, 0);
-    };
-    if (course.bay == 0 || length < 2 * course.pier) {
-        wall(left, right);
-        return;
-    }
-    const float bays = std::max(std::round(length / course.bay), 1.0f);
-    const Vec2 stride = (right - left) / bays;
+void layPiers(MeshBuilder& mesh, Vec2 left, Vec2 right, int bays, float bottom, const Course& course) {
+    const Vec2 stride = (right - left) / static_cast<float>(bays);
     const Vec2 halfPier = directionOf(stride) * (course.pier / 2);
     Vec2 reached = left;
-    for (int bay = 0; bay < static_cast<int>(bays); ++bay) {
+    for (int bay = 0; bay < bays; ++bay) {
         const Vec2 from = left + stride * static_cast<float>(bay) + halfPier;
-        wall(reached, from);
+        layWall(mesh, reached, from, bottom, course);
         reached = from + stride - 2.0f * halfPier;
-        // Broad drifts of lighter panes pass for reflected clouds.
-        const float sheen =
-            1 + course.gloss * (0.16f * noise(from + bottom, 45) + 0.07f * noise(from - bottom, 3));
-        panel(mesh, from, reached, bottom, top, course.pane.shaded(0.78f * sheen),
-              course.pane.shaded(1.12f * sheen), course.gloss);
+        layPane(mesh, from, reached, bottom, course);
     }
-    wall(reached, right);
+    layWall(mesh, reached, right, bottom, course);
+}
+
+/// Mullions stand proud of long sheets of glass, and are left out from far away, where they would only shimmer.
+void layMullions(Fabric& fabric, Vec2 left, Vec2 right, int bays, float bottom, const Course& course) {
+    constexpr int baysToASheet = 4;
+    const Vec2 stride = (right - left) / static_cast<float>(bays);
+    const Vec2 width = directionOf(stride) * course.pier;
+    const Vec2 proud = rightOf(directionOf(stride)) * 0.25f;
+    for (int bay = 0; bay < bays; ++bay) {
+        const Vec2 from = left + stride * static_cast<float>(bay);
+        layWall(fabric.fine, from + proud, from + proud + width, bottom, course);
+        if (bay % baysToASheet == 0)
+            layPane(fabric.trim, from, from + stride * static_cast<float>(std::min(baysToASheet, bays - bay)), bottom, course);
+    }
+}
+
+void layCourse(Fabric& fabric, Vec2 left, Vec2 right, float bottom, const Course& course) {
+    constexpr float slimmestPier = 2;
+    const float length = glm::distance(left, right);
+    if (course.bay == 0 || length < 2 * course.pier)
+        return layWall(fabric.trim, left, right, bottom, course);
+    const int bays = std::max(static_cast<int>(std::lround(length / course.bay)), 1);
+    if (course.pier < slimmestPier)
+        return layMullions(fabric, left, right, bays, bottom, course);
+    layPiers(fabric.trim, left, right, bays, bottom, course);
 }
 
 } // namespace
 
 Fabric::Placed::Placed(Fabric& fabric, Vec3 position, float heading)
     : solid_(fabric.solid, position, axisY * heading), trim_(fabric.trim, position, axisY * heading),
-      bulk_(fabric.bulk, position, axisY * heading), lamps_(fabric.lamps, position, axisY * heading) {}
+      fine_(fabric.fine, position, axisY * heading), bulk_(fabric.bulk, position, axisY * heading), lamps_(fabric.lamps, position, axisY * heading) {}
 
 void Fabric::addTo(Object& parent, std::string name, MeshRenderer::EyeRange seenFrom) {
     const SharedMesh casting = solid.finish();
@@ -60,7 +83,8 @@ void Fabric::addTo(Object& parent, std::string name, MeshRenderer::EyeRange seen
     Object& object = parent.addChild(std::move(name));
     auto& renderer = object.add<MeshRenderer>(trim.finish());
     renderer.seenFrom = seenFrom;
-    if (!bulk.empty())
+    addFineDetail(object, fine);
+if (!bulk.empty())
         renderer.shadowCaster = bulk.finish();
     if (!lamps.empty())
         object.addChild("lamps")
@@ -69,7 +93,7 @@ void Fabric::addTo(Object& parent, std::string name, MeshRenderer::EyeRange seen
 }
 
 Course glazed(float height, Colour frame, Colour glass, float bay, float pier) {
-    return {height, frame, bay, pier, glass, 0.8f};
+    return {height, frame, bay, pier, glass, 0.7f};
 }
 
 float raiseWalls(Fabric& fabric, std::span<const Vec2> outline, float base,
@@ -77,7 +101,7 @@ float raiseWalls(Fabric& fabric, std::span<const Vec2> outline, float base,
     float level = base;
     for (const Course& course : courses) {
         for (std::size_t i = 0; i < outline.size(); ++i)
-            layCourse(fabric.trim, outline[i], outline[(i + 1) % outline.size()], level, course);
+            layCourse(fabric, outline[i], outline[(i + 1) % outline.size()], level, course);
         level += course.height;
     }
     fabric.bulk.prism(outline, base, level);

@@ -18,19 +18,22 @@ struct Fabric {
         Placed(Fabric& fabric, Vec3 position, float heading = 0);
 
     private:
-        MeshBuilder::Placed solid_, trim_, bulk_, lamps_;
+        MeshBuilder::Placed solid_, trim_, fine_, bulk_, lamps_;
     };
 
     /// Drawn, and casts a shadow.
     MeshBuilder solid;
     /// Only drawn.
     MeshBuilder trim;
+/// Only drawn, and not from far away.
+MeshBuilder fine;
     /// Only casts a shadow.
     MeshBuilder bulk;
     /// Drawn at full brightness.
     MeshBuilder lamps;
 
-    void addTo(Object& parent, std::string name, MeshRenderer::EyeRange seenFrom = {});
+    /// `seenFrom` does not apply to what is `fine`.
+void addTo(Object& parent, std::string name, MeshRenderer::EyeRange seenFrom = {});
 };
 
 /// One level band of a wall: plain, or a row of panes between piers.

@@ -1,5 +1,6 @@
 #include "art/airport/groundwork.h"
 
+#include "art/airport/fine_detail.h"
 #include "art/airport/lettering.h"
 #include "art/props.h"
 
@@ -20,12 +21,14 @@ void Groundwork::addTo(Object& parent) {
     const Material paved{.surface = Surface::ground};
     add("Shoulders", shoulders, paved);
     add("Yards", yards, paved);
-    add("EdgeLines", edgeLines, paved);
-    add("Taxiways", taxiways, paved);
     add("Aprons", aprons, paved);
+add("EdgeLines", edgeLines, paved);
+    add("Taxiways", taxiways, paved);
+    
     add("Runways", runways, paved);
     add("Markings", markings, paved);
-    add("Stains", stains, {.surface = Surface::unlit, .blend = Blend::alpha});
+    addFineDetail(parent, smallPrint, {.surface = Surface::ground, .flatLayer = layer++});
+add("Stains", stains, {.surface = Surface::unlit, .blend = Blend::alpha});
 }
 
 Outline rectangle(const plan::Frame& frame, float back, float front, float left, float right) {
@@ -114,11 +117,11 @@ void write(MeshBuilder& layer, std::string_view text, const plan::Frame& frame, 
 }
 
 void smudge(MeshBuilder& layer, const plan::Frame& frame, Vec2 radii, Colour colour, float level) {
-    constexpr std::uint32_t corners = 8;
+    constexpr std::uint32_t corners = 6;
     const std::uint32_t centre = layer.paint(colour).vertex(atHeight(frame.origin, level), axisY);
     layer.paint(colour.withAlpha(0));
     for (const Vec2 spoke : circleOutline(Vec2{0}, 1, corners))
-        layer.vertex(atHeight(frame.at(spoke.y * radii.y, spoke.x * radii.x), level), axisY);
+        layer.vertex(atHeight(frame.at(spoke.x * radii.y, -spoke.y * radii.x), level), axisY);
     for (std::uint32_t i = 0; i < corners; ++i)
         layer.triangle(centre, centre + 1 + (i + 1) % corners, centre + 1 + i);
 }

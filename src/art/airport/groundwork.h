@@ -11,12 +11,13 @@ namespace zv {
 
 namespace paving {
 inline constexpr Colour runway = Colour::hex(0x4b5058);
-inline constexpr Colour taxiway = Colour::hex(0x666b72);
-inline constexpr Colour shoulder = Colour::hex(0x9a9a92);
-inline constexpr Colour concrete = Colour::hex(0xbfbdb5);
+inline constexpr Colour taxiway = Colour::hex(0x747980);
+inline constexpr Colour shoulder = Colour::hex(0xa3a298);
+inline constexpr Colour concrete = Colour::hex(0xb9b7af);
 inline constexpr Colour road = Colour::hex(0x70747a);
 inline constexpr Colour white = Colour::hex(0xf6f6f0);
 inline constexpr Colour yellow = Colour::hex(0xffc928);
+inline constexpr Colour edgeLine = Colour::hex(0xe6c458);
 inline constexpr Colour red = Colour::hex(0xd2402f);
 inline constexpr Colour black = Colour::hex(0x2c2f35);
 } // namespace paving
@@ -26,11 +27,13 @@ inline constexpr Colour black = Colour::hex(0x2c2f35);
 struct Groundwork {
     MeshBuilder shoulders;
     MeshBuilder yards;
-    MeshBuilder edgeLines;
-    MeshBuilder taxiways;
     MeshBuilder aprons;
+MeshBuilder edgeLines;
+MeshBuilder taxiways;
     MeshBuilder runways;
     MeshBuilder markings;
+/// Not drawn from far away.
+MeshBuilder smallPrint;
     /// Translucent and unlit.
     MeshBuilder stains;
 

@@ -100,13 +100,13 @@ void buoyLanes(Groundwork& ground, Fabric& fabric, const Airfield& field) {
     for (const Runway& lane : field.runways) {
         const plan::Frame& frame = lane.ends[0].frame;
         const float half = lane.width / 2;
-        ground.stains.paint(Colour::hex(0xa8ecf0, 0.17f))
+        ground.stains.paint(Colour::hex(0x9ff0f0, 0.24f))
             .floor(rectangle(frame, 0, lane.length, -half, half), harbourLevel);
         for (const auto& [right, colour] : {std::pair{-half - 3, portHand}, {half + 3, starboardHand}})
             for (const plan::Frame& spot :
                  stations(std::array{frame.at(0, right), frame.at(lane.length, right)}, 55))
                 if (!onRunway(field, spot.origin, 2) && !onTaxiway(field, spot.origin, -12))
-                    moorBuoy(fabric, spot.origin, colour, 2.2f);
+                    moorBuoy(fabric, spot.origin, colour, 2.8f);
         for (const Runway::End& end : lane.ends)
             for (const float right : {-half - 24, half + 24})
                 if (!onTaxiway(field, end.frame.at(0, right), 8))
@@ -115,9 +115,12 @@ void buoyLanes(Groundwork& ground, Fabric& fabric, const Airfield& field) {
     for (const Taxiway& channel : field.taxiways)
         for (const float side : {-0.5f, 0.5f})
             for (const plan::Frame& spot :
-                 stations(shifted(channel.centreLine, side * (channel.width + 4)), 50))
-                if (!field.paved(spot.origin, 1))
+                 stations(shifted(channel.centreLine, side * (channel.width + 4)), 100)) if (!channel.name.empty() && !field.paved(spot.origin, 1))
                     moorBuoy(fabric, spot.origin, finish::safetyYellow, 1.4f);
+    for (const Taxiway& channel : field.taxiways)
+        for (const plan::Frame& spot : stations(channel.centreLine, 22))
+            if (!onRunway(field, spot.origin))
+                ground.stains.paint(Colour::hex(0xd8f8f8, 0.3f)).floor(rectangle(spot, -5, 5, -1.1f, 1.1f), harbourLevel);
     for (const HoldLine& hold : field.holdLines)
         for (const float side : {-0.5f, 0.5f})
             if (!onTaxiway(field, hold.frame.at(0, side * hold.width), -8))

@@ -2,6 +2,7 @@
 
 #include "art/landscape/trees.h"
 #include "art/props.h"
+#include "engine/noise.h"
 
 #include <array>
 
@@ -16,7 +17,7 @@ constexpr int baysInBlock = 9;
 /// Two rows of bays and the aisle between them.
 constexpr float blockDepth = 2 * bayDepth + 11;
 constexpr float blockWidth = baysInBlock * bayWidth;
-constexpr int mostCars = 330;
+constexpr int mostCars = 220;
 
 constexpr std::array carColours{Colour::hex(0xf4f4f0), Colour::hex(0xf4f4f0), Colour::hex(0xb9c0c7),
                                 Colour::hex(0x30353d), Colour::hex(0xd8382e), Colour::hex(0x2a62b8),
@@ -41,11 +42,10 @@ int layParkingBlock(Groundwork& ground, Fabric& cars, const plan::Frame& block, 
         const float middle = (blockDepth - bayDepth) / 2;
         for (int bay = 0; bay <= baysInBlock; ++bay) {
             const float left = static_cast<float>(bay) * bayWidth - blockWidth / 2;
-            stroke(ground.markings.paint(paving::white),
-                   std::array{row.at(middle - bayDepth / 2, left), row.at(middle + bayDepth / 2, left)},
+            stroke(ground.smallPrint.paint(paving::white), std::array{row.at(middle - bayDepth / 2, left), row.at(middle + bayDepth / 2, left)},
                    0.45f);
             if (bay < baysInBlock && random.unit() < fullness) {
-                parkCar(cars.trim, {row.at(middle, left + bayWidth / 2), row.heading},
+                parkCar(cars.fine, {row.at(middle, left + bayWidth / 2), row.heading},
                         random.pick(carColours));
                 ++parked;
             }
@@ -59,7 +59,7 @@ void layKerbRoad(Groundwork& ground, SitePlan& site, const Building& building, f
     const std::array line{building.frame.at(along, -half), building.frame.at(along, half)};
     for (const Outline& road : stretches(line, 10, [&](Vec2 point) { return site.vacant(point, 0); })) {
         stroke(ground.yards.paint(paving::road), road, roadWidth);
-        dash(ground.markings.paint(paving::white), road, 0.7f, 7);
+        dash(ground.smallPrint.paint(paving::white), road, 0.7f, 7);
         site.take(rectangle(plan::facing(road.front(), road.back()), 0,
                             glm::distance(road.front(), road.back()), -roadWidth / 2, roadWidth / 2));
     }
@@ -67,7 +67,7 @@ void layKerbRoad(Groundwork& ground, SitePlan& site, const Building& building, f
 
 /// How far ahead of a building's front the pavement begins, if it does within reach.
 std::optional<float> reachToPavement(const SitePlan& site, const Building& building) {
-    constexpr float farthest = 280;
+    constexpr float farthest = 420;
     for (float reach = 10; reach < farthest; reach += 10) {
         const Vec2 point = building.frame.at(building.depth / 2 + reach);
         if (site.builtOn(point, 0))
@@ -121,7 +121,7 @@ void layCarParks(Groundwork& ground, Fabric& cars, SitePlan& site) {
                     rectangle(block, -blockDepth / 2, blockDepth / 2, -blockWidth / 2, blockWidth / 2);
                 if (!std::ranges::all_of(plot, [&](Vec2 corner) { return site.vacant(corner, 1); }))
                     continue;
-                const float fullness = parked > mostCars ? 0.15f : row == 0 ? 0.7f : 0.4f;
+                const float fullness = parked > mostCars ? 0.2f : row == 0 ? 0.55f : 0.35f;
                 parked += layParkingBlock(ground, cars, block, fullness, random);
                 plots.push_back(plot);
             }
@@ -137,19 +137,20 @@ void plantGardens(Fabric& fabric, const SitePlan& site) {
     const auto plantRound = [&](const Outline& ring, float spacing) {
         for (const plan::Frame& spot : stations(looped(ring), spacing)) {
             const Vec2 place = spot.at(random.range(-6.0f, 6.0f), random.range(-5.0f, 5.0f));
-            if (!site.vacant(place, 5))
+            if (noise(place, 70) < -0.15f || !site.vacant(place, 5))
                 continue;
             const Tree tree{random.pick(climate.trees), atHeight(place, pavementLevel),
                             random.range(20.0f, 30.0f), climate.foliage.shaded(random.range(0.95f, 1.25f)),
                             true};
-            addTree(fabric.solid, tree, random);
+            addTree(fabric.trim, tree, random);
+fabric.bulk.floor(circleOutline(place, tree.crownRadius() * 0.75f, 6), pavementLevel + tree.height * 0.5f);
         }
     };
     for (const Building& building : site.field.buildings) {
         if (building.kind == BuildingKind::terminal)
-            plantRound(grown(building.corners(), 108), 48);
+            plantRound(grown(building.corners(), 108), 56);
         if (building.kind != BuildingKind::tank && building.kind != BuildingKind::pier)
-            plantRound(grown(building.corners(), 28), building.kind == BuildingKind::hangar ? 70 : 36);
+            plantRound(grown(building.corners(), 28), building.kind == BuildingKind::hangar ? 110 : 40);
     }
 }
 
@@ -159,7 +160,7 @@ void buildFence(Object& parent, const SitePlan& site) {
     MeshBuilder mesh;
     mesh.paint(finish::chrome.withAlpha(0.22f)).walls(line, pavementLevel, top - 0.4f);
     mesh.paint(finish::chrome).walls(line, top - 0.4f, top);
-    for (const plan::Frame& post : stations(looped(line), 36))
+    for (const plan::Frame& post : stations(looped(line), 50))
         mesh.face({atHeight(post.at(-0.4f), pavementLevel), atHeight(post.at(-0.4f), top + 1),
                    atHeight(post.at(0.4f), top + 1), atHeight(post.at(0.4f), pavementLevel)});
     parent.addChild("Fence").add<MeshRenderer>(mesh.finish(),

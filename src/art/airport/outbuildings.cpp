@@ -1,6 +1,7 @@
 #include "art/airport/buildings.h"
 
 #include "art/airport/groundwork.h"
+#include "art/airport/lettering.h"
 #include "art/props.h"
 
 #include <array>
@@ -18,8 +19,8 @@ void buildHangar(Fabric& fabric, Vec3 size, const AirportStyle& style) {
     const float eaves = size.y * 0.66f;
     raiseWalls(fabric, rectangle(onMap(size)), 0,
                {{eaves * 0.14f, style.plinth},
-                {eaves * 0.52f, cladding.shaded(0.86f), 14, 1, cladding},
-                glazed(eaves * 0.16f, cladding, style.glass, 14, 3),
+                {eaves * 0.52f, cladding.shaded(0.86f), 20, 1, cladding},
+                glazed(eaves * 0.16f, cladding, style.glass, 20, 1.5f),
                 {eaves * 0.18f, cladding}});
     {
         const Fabric::Placed roof(fabric, axisY * eaves, 90);
@@ -38,19 +39,19 @@ void buildHangar(Fabric& fabric, Vec3 size, const AirportStyle& style) {
         const Fabric::Placed leaf(fabric, {side * size.x * 0.32f, 0, front + 1});
         raiseWalls(fabric, rectangle({size.x * 0.3f, 2}), 0,
                    {{doorHeight * 0.55f, style.accent.shaded(0.75f), 13, 0.8f, style.accent},
-                    glazed(doorHeight * 0.15f, style.accent, cladding, 13, 3),
+                    glazed(doorHeight * 0.15f, style.accent, cladding, 13, 1.8f),
                     {doorHeight * 0.3f, style.accent.shaded(0.75f), 13, 0.8f, style.accent}});
     }
-    addNameBoard(fabric, style.name, {0, eaves + (size.y - eaves) * 0.3f, front + 0.5f}, size.y * 0.1f,
-                 size.x * 0.45f, style.plinth.shaded(0.6f));
+    letterUpright(fabric.fine.paint(style.accent), style.name, {0, eaves + (size.y - eaves) * 0.26f, front + 0.5f},
+ std::min(size.y * 0.13f, size.x * 0.5f / letteringWidth(style.name, 1)));
 }
 
 void buildTank(Fabric& fabric, Vec3 size, const AirportStyle& style) {
-    constexpr int sides = 16;
+    constexpr int sides = 14;
     const float radius = std::min(size.x, size.z) / 2 - 2;
     const float shoulder = size.y * 0.88f;
     const auto band = [&](Colour colour, Vec2 from, Vec2 to) {
-        fabric.solid.paint(colour, finish::paintGloss).lathe(Vec3{0}, std::array{from, to}, sides);
+        fabric.trim.paint(colour, finish::paintGloss).lathe(Vec3{0}, std::array{from, to}, sides);
     };
     // The lodge's tanks hold retardant for the water bombers.
     const bool retardant = style.architecture == Architecture::lodge;
@@ -59,7 +60,8 @@ void buildTank(Fabric& fabric, Vec3 size, const AirportStyle& style) {
     band(retardant ? finish::white : style.accent, {radius, shoulder * 0.62f}, {radius, shoulder * 0.8f});
     band(shell, {radius, shoulder * 0.8f}, {radius, shoulder});
     band(cladding, {radius, shoulder}, {0, size.y});
-    fabric.trim.paint(finish::steel).tube(axisY * shoulder, axisY * (size.y + 1.5f), 2.2f, 2.2f, 6);
+fabric.bulk.prism(circleOutline(Vec2{0}, radius, sides), 0, shoulder);
+    fabric.fine.paint(finish::steel).tube(axisY * shoulder, axisY * (size.y + 1.5f), 2.2f, 2.2f, 6);
 
     constexpr int flights = 5;
     const auto landing = [&](int flight) {
@@ -67,7 +69,7 @@ void buildTank(Fabric& fabric, Vec3 size, const AirportStyle& style) {
         return atHeight(headingVector(110 * share - 40) * (radius + 1), shoulder * share);
     };
     for (int flight = 0; flight < flights; ++flight)
-        strut(fabric.trim.paint(finish::safetyYellow), landing(flight), landing(flight + 1), 1.4f);
+        strut(fabric.fine.paint(finish::safetyYellow), landing(flight), landing(flight + 1), 1.4f);
 }
 
 void buildFireStation(Fabric& fabric, Vec3 size, const AirportStyle& style) {
@@ -122,7 +124,7 @@ void buildTerrace(Fabric& fabric, Vec3 size, const AirportStyle& style) {
     raiseWalls(fabric, grown(outline, -2), 0,
                {{walls * 0.2f, style.plinth}, style.windows(walls * 0.6f), {walls * 0.2f, style.wall}});
     layDeck(fabric, outline, walls, Colour::hex(0xd2a873), style.frame);
-    addRailing(fabric.trim.paint(style.frame), outline, size.y);
+    addRailing(fabric.fine.paint(style.frame), outline, size.y);
 
     std::size_t count = 0;
     const float z = -size.z * 0.22f;

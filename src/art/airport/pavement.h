@@ -17,6 +17,9 @@ void layTaxiways(Groundwork& ground, const Airfield& field);
 void layAprons(Groundwork& ground, const Airfield& field);
 void markStands(Groundwork& ground, const Airfield& field);
 
+/// The ground that the largest aircraft on a stand covers, with room to spare.
+Outline envelopeOf(const Stand& stand);
+
 bool onRunway(const Airfield& field, Vec2 point, float margin = 0);
 bool onApron(const Airfield& field, Vec2 point, float margin = 0);
 /// Taxiways run across aprons too.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float overhang = 3;
 constexpr float thickness = 1.5f;
-constexpr float sheetWidth = 9;
+constexpr float sheetWidth = 15;
 constexpr float roofGloss = 0.2f;
 
 /// As a share of the rise, from -1 at the back to 1 at the front.
@@ -29,8 +29,7 @@ void laySheets(MeshBuilder& mesh, Vec2 back, Vec2 front, float half, Colour colo
     const float width = 2 * half / static_cast<float>(sheets);
     for (int sheet = 0; sheet < sheets; ++sheet) {
         const float x = width * static_cast<float>(sheet) - half;
-        mesh.paint(colour.shaded(sheet % 2 == 0 ? 1 : 0.94f), roofGloss);
-        mesh.face({{x, back.y, back.x},
+        mesh.paint(colour.shaded(sheet % 2 == 0 ? 1 : 0.95f), roofGloss); mesh.face({{x, back.y, back.x},
                    {x, front.y, front.x},
                    {x + width, front.y, front.x},
                    {x + width, back.y, back.x}});
@@ -45,10 +44,22 @@ void endFaces(MeshBuilder& mesh, float x, Vec2 back, Vec2 front, float backFoot,
     });
 }
 
+/// The wall below one slope, at both ends, with mullions if it is of glass.
+void fillEnds(Fabric& fabric, float x, Vec2 back, Vec2 front, const RoofFinish& finish) {
+    endFaces(fabric.solid.paint(finish.infill, finish.infillGloss), x, back, front, 0, 0);
+    if (finish.infillGloss == 0)
+        return;
+    const float bays = std::ceil((front.x - back.x) / 12);
+    for (int bay = 0; bay < static_cast<int>(bays); ++bay) {
+        const Vec2 top = glm::mix(back, front, static_cast<float>(bay) / bays);
+        endFaces(fabric.fine.paint(finish.fascia), x + 0.25f, top, top + Vec2{0.8f, 0}, 0, 0);
+    }
+}
+
 } // namespace
 
 void addRoof(Fabric& fabric, RoofSection section, Vec3 size, const RoofFinish& finish) {
-    const int slopes = section == RoofSection::gable ? 2 : 8;
+    const int slopes = section == RoofSection::gable ? 2 : 6;
     const float half = size.x / 2 + overhang;
     const auto edge = [&](int slope, float reach, float lift) {
         const float across = 2 * static_cast<float>(slope) / static_cast<float>(slopes) - 1;
@@ -62,20 +73,20 @@ void addRoof(Fabric& fabric, RoofSection section, Vec3 size, const RoofFinish& f
                                              {half, front.y - thickness, front.x},
                                              {-half, front.y - thickness, front.x},
                                              {-half, back.y - thickness, back.x}}};
-        fabric.trim.paint(finish.fascia).face(underside);
+        fabric.fine.paint(finish.fascia).face(underside);
         fabric.bulk.face({underside[3], underside[2], underside[1], underside[0]});
-        endFaces(fabric.trim, half, back, front, back.y - thickness, front.y - thickness);
-        fabric.solid.paint(finish.infill, finish.infillGloss);
-        endFaces(fabric.solid, size.x / 2, edge(slope, 0, thickness / 2), edge(slope + 1, 0, thickness / 2),
-                 0, 0);
+        endFaces(fabric.trim.paint(finish.fascia), half, back, front, back.y - thickness, front.y - thickness);
+        fillEnds(fabric, size.x / 2, edge(slope, 0, thickness / 2), edge(slope + 1, 0, thickness / 2), finish);
     }
-    for (const int slope : {0, slopes}) {
+for (const int slope : {0, slopes}) {
         const Vec2 eave = edge(slope, overhang, thickness / 2);
-        const Vec2 wall = edge(slope, -0.5f, 0);
-        fabric.trim.paint(finish.fascia).box({0, eave.y, eave.x}, {2 * half, thickness, 0.4f});
+        const Vec2 wall = edge(slope, 0, thickness / 2);
+const float inset = size.x / 2 / half;
+        const float side = slope == 0 ? -half : half;
+        const float low = eave.y - thickness / 2;
+        fabric.trim.paint(finish.fascia).face({{side, low, eave.x}, {side, low + thickness, eave.x}, {-side, low + thickness, eave.x}, {-side, low, eave.x}});
         if (wall.y > thickness)
-            fabric.solid.paint(finish.infill, finish.infillGloss)
-                .box({0, wall.y / 2, wall.x}, {size.x - 1, wall.y, 1});
+            fabric.solid.paint(finish.infill, finish.infillGloss).face({{side * inset, 0, wall.x}, {side * inset, wall.y, wall.x}, {-side * inset, wall.y, wall.x}, {-side * inset, 0, wall.x}});
     }
 }
 
@@ -113,8 +124,9 @@ void addTent(Fabric& fabric, Vec3 size, Colour colour) {
             ring.push_back(atHeight(glm::mix(square, way, up) * onMap(size) * (out / 2), up * size.y));
         }
     }
-    fabric.solid.paint(colour).loft(rings);
-    strut(fabric.trim.paint(finish::steel), axisY * size.y * 0.9f, axisY * (size.y + 6), 0.8f);
+    fabric.trim.paint(colour).loft(rings);
+fabric.bulk.loft(std::array{rings.front(), rings.back()});
+    strut(fabric.fine.paint(finish::steel), axisY * size.y * 0.9f, axisY * (size.y + 6), 0.8f);
 }
 
 void addDome(Fabric& fabric, float radius, float rise, Colour colour) {

@@ -137,13 +137,13 @@ private:
     }
 
     void rubber(const plan::Frame& end) {
-        constexpr int skids = 22;
+        constexpr int skids = 12;
         constexpr Colour soot = Colour::hex(0x14161a);
         smudge(ground_.stains, {end.at(560), end.heading}, {26, 480}, soot.withAlpha(0.4f), pavementLevel);
         for (int skid = 0; skid < skids; ++skid) {
             const float right = (skid % 2 == 0 ? 1.0f : -1.0f) * random_.range(3.0f, 14.0f);
             smudge(ground_.stains, {end.at(random_.range(260.0f, 820.0f), right), end.heading},
-                   {random_.range(1.2f, 2.4f), random_.range(70.0f, 170.0f)}, soot.withAlpha(0.55f),
+                   {random_.range(1.8f, 3.2f), random_.range(70.0f, 170.0f)}, soot.withAlpha(0.55f),
                    pavementLevel);
         }
     }

@@ -13,16 +13,25 @@ namespace {
 constexpr float noseRoom = 27;
 constexpr float tailRoom = 118;
 constexpr float wingRoom = 68;
-constexpr float lineWidth = 2.2f;
+constexpr float lineWidth = 2.4f;
 constexpr float turnRadius = 57;
 
 float distanceToStand(const Stand& stand, Vec2 point) {
     return distanceToSegment(point, stand.frame.at(noseRoom), stand.frame.at(-tailRoom));
 }
 
+/// Where the stand line, drawn on backward, meets a lane's centre line; failing that, the stand's own corner.
+Vec2 junctionOf(const Airfield& field, const Stand& stand) {
+    constexpr float stride = 2;
+    for (float back = stand.lead - stride; back < stand.lead + 120; back += stride)
+        if (onTaxiway(field, stand.frame.at(-back), stride * 0.75f - field.taxiways.front().width / 2))
+            return stand.frame.at(-back);
+    return stand.laneCorner();
+}
+
 /// The stand line, and a curve into it from each way that the lane runs.
 void markLeadIn(Groundwork& ground, const Airfield& field, const Stand& stand) {
-    const Vec2 corner = stand.laneCorner();
+    const Vec2 corner = junctionOf(field, stand);
     std::vector<Outline> lines{{corner, stand.frame.at(12)}};
     for (const Taxiway& lane : field.taxiways) {
         for (std::size_t i = 1; i < lane.centreLine.size() && !lane.name.empty(); ++i) {
@@ -33,13 +42,13 @@ void markLeadIn(Groundwork& ground, const Airfield& field, const Stand& stand) {
                 if (glm::distance(onward, corner) < turnRadius || glm::dot(way, stand.frame.ahead()) > 0.4f)
                     continue;
                 const std::array turn{corner + way * (4 * turnRadius), corner, stand.frame.at(0)};
-                const Outline curve = roundCorners(turn, turnRadius, false, 9);
+                const Outline curve = roundCorners(turn, turnRadius, false, 11.25f);
                 lines.emplace_back(curve.begin() + 1, curve.end() - 1);
             }
         }
     }
     for (const Outline& line : lines) {
-        stroke(ground.aprons.paint(paving::taxiway), line, lineWidth * 2);
+        stroke(ground.aprons.paint(paving::taxiway), line, lineWidth * 1.8f);
         stroke(ground.markings.paint(paving::yellow), line, lineWidth);
     }
     for (const float along : {12.0f, 4.0f, -4.0f})
@@ -48,22 +57,13 @@ void markLeadIn(Groundwork& ground, const Airfield& field, const Stand& stand) {
 
 /// The red line that vehicles keep behind. It gives way halfway to a neighbour.
 void markEnvelope(Groundwork& ground, const Airfield& field, const Stand& stand) {
-    const float tail = std::min(tailRoom, stand.lead - 50);
-    Outline envelope;
-    for (const Vec2 corner : {Vec2{-tail, wingRoom}, {-22, wingRoom}, {noseRoom, 22}})
-        envelope.push_back(stand.frame.at(corner.x, corner.y));
-    for (const Vec2 corner : {Vec2{noseRoom, 22}, {-22, wingRoom}, {-tail, wingRoom}})
-        envelope.push_back(stand.frame.at(corner.x, -corner.y));
-
     const auto own = [&](Vec2 point) {
         return onApron(field, point) && std::ranges::none_of(field.stands, [&](const Stand& other) {
                    return distanceToStand(other, point) < distanceToStand(stand, point);
                });
     };
-    for (const Outline& line : stretches(looped(envelope), 4, own)) {
-        stroke(ground.markings.paint(paving::white), line, 2.8f);
-        stroke(ground.markings.paint(paving::red), line, 1.6f);
-    }
+    for (const Outline& line : stretches(looped(envelopeOf(stand)), 4, own))
+stroke(ground.markings.paint(paving::red), line, 1.8f);
 }
 
 void markNumber(MeshBuilder& layer, const Stand& stand) {
@@ -95,7 +95,7 @@ void stain(MeshBuilder& layer, const Stand& stand) {
     blot(-30, 0, {34, 58}, stand.bridge ? oil.withAlpha(0.2f) : retardant.withAlpha(0.45f));
     for (const float side : {-1.0f, 1.0f}) {
         blot(-90, side * 8, {3, 110}, oil.withAlpha(0.18f));
-        for (int drip = 0; drip < 3; ++drip)
+        for (int drip = 0; drip < 2; ++drip)
             blot(random.range(-50.0f, 5.0f), side * random.range(6.0f, 30.0f), Vec2{random.range(3.0f, 7.0f)},
                  oil.withAlpha(0.3f));
     }
@@ -103,13 +103,20 @@ void stain(MeshBuilder& layer, const Stand& stand) {
 
 } // namespace
 
+Outline envelopeOf(const Stand& stand) {
+    const float tail = std::min(tailRoom, stand.lead - 50);
+    const plan::Frame& frame = stand.frame;
+    return {frame.at(-tail, wingRoom), frame.at(-22, wingRoom), frame.at(noseRoom, 22),
+            frame.at(noseRoom, -22), frame.at(-22, -wingRoom), frame.at(-tail, -wingRoom)};
+}
+
 void markStands(Groundwork& ground, const Airfield& field) {
     for (const Stand& stand : field.stands) {
         markEnvelope(ground, field, stand);
         markLeadIn(ground, field, stand);
         markNumber(ground.markings, stand);
         if (stand.bridge)
-            markBridgeSweep(ground.markings, stand);
+            markBridgeSweep(ground.smallPrint, stand);
         stain(ground.stains, stand);
     }
 }

@@ -31,8 +31,8 @@ struct AirportStyle {
     /// How much of each bay of a facade is wall.
     float pier;
 
-    RoofFinish glazedRoof() const { return {roof, frame, glass, 0.8f}; }
-    Course windows(float height) const { return glazed(height, wall, glass, 12, 12 * pier); }
+    RoofFinish glazedRoof() const { return {roof, frame, glass.shaded(1.1f), 0.7f}; }
+    Course windows(float height) const { return glazed(height, wall, glass, 14, 14 * pier); }
     Course curtainWall(float height) const { return glazed(height, frame, glass, 9); }
 };
 

@@ -9,14 +9,31 @@ namespace {
 
 constexpr float shoulderWidth = 9;
 constexpr float edgeLineWidth = 1.3f;
-constexpr float centreLineWidth = 2.2f;
+constexpr float centreLineWidth = 2.6f;
 
-void pave(MeshBuilder& layer, const Taxiway& taxiway, float margin) {
-    stroke(layer, taxiway.centreLine, taxiway.width + 2 * margin);
-    // Round ends close the gap where two meet at an angle.
-    if (!taxiway.name.empty())
-        for (const Vec2 end : {taxiway.centreLine.front(), taxiway.centreLine.back()})
-            fill(layer, circleOutline(end, taxiway.width / 2 + margin, 16));
+/// A line with about half the corners: pavement needs less smooth a curve than paint.
+Outline coarser(const Outline& line) {
+    constexpr float shortLeg = 12;
+    Outline kept{line.front()};
+    for (std::size_t i = 1; i + 1 < line.size(); ++i)
+        if (glm::distance(kept.back(), line[i]) > shortLeg || glm::distance(line[i], line[i + 1]) > shortLeg)
+            kept.push_back(line[i]);
+    kept.push_back(line.back());
+    return kept;
+}
+
+void pave(Groundwork& ground, const Airfield& field, const Taxiway& taxiway) {
+    const Outline line = coarser(taxiway.centreLine);
+    const auto lay = [&](MeshBuilder& layer, float margin) {
+        stroke(layer, line, taxiway.width + 2 * margin);
+        // Round ends close the gap where two meet at an angle.
+        for (const Vec2 end : {line.front(), line.back()})
+            if (!taxiway.name.empty() && !onRunway(field, end, -taxiway.width / 2))
+                fill(layer, circleOutline(end, taxiway.width / 2 + margin, 12));
+    };
+    lay(ground.shoulders.paint(paving::shoulder), shoulderWidth);
+    lay(ground.edgeLines.paint(paving::edgeLine), edgeLineWidth);
+    lay(ground.taxiways.paint(paving::taxiway), 0);
 }
 
 /// On a runway only the curves that lead on and off are painted, and the lines that go right across.
@@ -38,7 +55,8 @@ std::vector<Outline> paintedCentreLine(const Airfield& field, const Taxiway& tax
 }
 
 /// Two solid bars to stop at and two broken ones beyond, and the runway's name in red before them.
-void markHoldLine(MeshBuilder& layer, const HoldLine& hold) {
+void markHoldLine(Groundwork& ground, const HoldLine& hold) {
+MeshBuilder& layer = ground.markings;
     constexpr float bar = 1.9f;
     constexpr float nameHeight = 7;
     const float half = hold.width / 2;
@@ -49,13 +67,13 @@ void markHoldLine(MeshBuilder& layer, const HoldLine& hold) {
     layer.paint(paving::yellow);
     for (const float along : {0.0f, 3.6f}) {
         stroke(layer, across(along), bar);
-        dash(layer, across(along + 7.2f), bar, 4);
+        dash(layer, across(along + 7.2f), bar, 5.3f);
     }
 
     const plan::Frame plate{hold.frame.at(-13), hold.frame.heading};
     const float reach = letteringWidth(hold.runway, nameHeight) / 2 + 2.5f;
     fill(layer.paint(paving::red), rectangle(plate, -7.5f, 7.5f, -reach, reach));
-    write(layer.paint(paving::white), hold.runway, plate, nameHeight, 1.5f);
+    write(ground.smallPrint.paint(paving::white), hold.runway, plate, nameHeight, 1.5f);
 }
 
 } // namespace
@@ -68,18 +86,12 @@ bool onTaxiway(const Airfield& field, Vec2 point, float margin) {
 
 void layTaxiways(Groundwork& ground, const Airfield& field) {
     for (const Taxiway& taxiway : field.taxiways) {
-        pave(ground.shoulders.paint(paving::shoulder), taxiway, shoulderWidth);
-        pave(ground.edgeLines.paint(paving::yellow.shaded(0.92f)), taxiway, edgeLineWidth);
-        pave(ground.taxiways.paint(paving::taxiway), taxiway, 0);
-        // Yellow is lost on pale concrete without a dark border.
-        for (const Outline& line :
-             stretches(taxiway.centreLine, 8, [&](Vec2 point) { return onApron(field, point); }))
-            stroke(ground.aprons.paint(paving::taxiway), line, centreLineWidth * 2);
-        for (const Outline& line : paintedCentreLine(field, taxiway))
+        pave(ground, field, taxiway);
+for (const Outline& line : paintedCentreLine(field, taxiway))
             stroke(ground.markings.paint(paving::yellow), line, centreLineWidth);
     }
     for (const HoldLine& hold : field.holdLines)
-        markHoldLine(ground.markings, hold);
+        markHoldLine(ground, hold);
 }
 
 } // namespace zv

@@ -3,6 +3,7 @@
 #include "art/airport/groundwork.h"
 #include "art/airport/lettering.h"
 #include "art/props.h"
+#include "art/vehicles/jet_bridge.h"
 #include "engine/chance.h"
 
 #include <array>
@@ -15,12 +16,21 @@ constexpr float groundFloor = 6;
 constexpr float deckThickness = 1.6f;
 constexpr Colour shutter = Colour::hex(0x59626c);
 
+float concourseHeight(float terminalHeight) {
+    return std::clamp(terminalHeight * 0.5f, 15.0f, 24.0f);
+}
+
+/// Where a jet bridge's walkway ends.
+Vec2 gateHouseOf(const Stand& stand) {
+    return stand.frame.at(stand.setback + 2, jetBridgePivot.x);
+}
+
 /// Baggage doors below, and a tall glazed lounge above. Gives the height of the roof deck.
 float raiseConcourse(Fabric& fabric, const Outline& outline, float height, const AirportStyle& style) {
     constexpr float band = 1.4f;
     const float lounge = height - groundFloor - 2 * band - deckThickness;
     const float top = raiseWalls(fabric, outline, 0,
-                                 {{groundFloor - 1, style.plinth, 30, 19, shutter},
+                                 {{groundFloor - 1, style.plinth, 48, 32, shutter},
                                   {1, style.plinth},
                                   {band, style.frame},
                                   style.windows(lounge),
@@ -37,7 +47,7 @@ void addCanopy(Fabric& fabric, Vec3 size, const AirportStyle& style) {
     const float half = size.x * 0.3f;
     fabric.solid.paint(style.frame).box({0, height, z}, {2 * half, 1, reach});
     for (const plan::Frame& post : stations(std::array{Vec2{-half, z - 6}, Vec2{half, z - 6}}, 36))
-        strut(fabric.trim.paint(style.accent), atHeight(post.origin, 0), atHeight(post.origin, height), 1);
+        strut(fabric.fine.paint(style.accent), atHeight(post.origin, 0), atHeight(post.origin, height), 1);
 }
 
 void buildLink(Fabric& fabric, Vec2 from, Vec2 to, const AirportStyle& style) {
@@ -58,21 +68,21 @@ void addRoofPlant(Fabric& fabric, float length, const AirportStyle& style) {
         const Fabric::Placed placed(fabric, atHeight(spot.origin, 0));
         skylight = !skylight;
         if (skylight) {
-            fabric.trim.paint(style.frame).prism(rectangle({24, 10}), 0, 0.9f);
-            fabric.trim.paint(style.glass.shaded(1.2f), finish::glassGloss);
-            slab(fabric.trim, {{-4, 0.9f}, {0, 3.2f}, {4, 0.9f}}, 22);
+            fabric.fine.paint(style.frame).prism(rectangle({24, 10}), 0, 0.9f);
+            fabric.fine.paint(style.glass.shaded(1.2f), finish::glassGloss);
+            slab(fabric.fine, {{-4, 0.9f}, {0, 3.2f}, {4, 0.9f}}, 22);
             continue;
         }
         const float width = random.range(8.0f, 14.0f);
-        fabric.trim.paint(style.deck.shaded(0.8f)).floor(rectangle({width + 3, 9}), 0.4f);
-        fabric.trim.paint(finish::chrome).prism(rectangle({width, 6}), 0, 3.2f);
+        fabric.fine.paint(style.deck.shaded(0.8f)).floor(rectangle({width + 3, 9}), 0.4f);
+        fabric.fine.paint(finish::chrome).prism(rectangle({width, 6}), 0, 3.2f);
         for (const float x : {-width / 4, width / 4})
-            fabric.trim.paint(shutter).floor(circleOutline({x, 0}, 1.8f, 6), 3.6f);
+            fabric.fine.paint(shutter).floor(circleOutline({x, 0}, 1.8f, 6), 3.6f);
     }
 }
 
 void buildTerminal(Fabric& fabric, Vec3 size, const AirportStyle& style) {
-    const float concourse = std::clamp(size.y * 0.5f, 15.0f, 24.0f);
+    const float concourse = concourseHeight(size.y);
     const float rounding = style.architecture == Architecture::ferryDecks ? size.z * 0.3f : 0;
     const Outline footprint = rectangle(onMap(size));
     const float deck = raiseConcourse(
@@ -90,12 +100,26 @@ void buildTerminal(Fabric& fabric, Vec3 size, const AirportStyle& style) {
         const Fabric::Placed placed(fabric, {0, deck, size.z / 2 - strip - hallDepth / 2});
         buildHall(fabric, {size.x - 16, std::max(size.y - deck, 12.0f), hallDepth}, style);
     }
-    const float letters = std::min(9.0f, size.y * 0.2f);
-    for (const float turn : {0.0f, 180.0f}) {
-        const Fabric::Placed placed(fabric, Vec3{0}, turn);
-        addNameBoard(fabric, style.name, {0, deck + letters * 0.75f, size.z / 2 + 1}, letters, size.x * 0.7f,
-                     style.accent);
     }
+
+void nameTerminal(Fabric& fabric, const Building& terminal, const Airfield& field, const AirportStyle& style) {
+    // Midway between the two gate houses nearest to the middle of the front.
+    float left = -terminal.width / 2;
+    float right = terminal.width / 2;
+    for (const Stand& stand : field.stands) {
+        const Vec2 house = terminal.frame.measure(gateHouseOf(stand));
+        if (!stand.bridge || std::abs(house.x - terminal.depth / 2) > 30)
+            continue;
+        if (house.y < 0)
+            left = std::max(left, house.y);
+        else
+            right = std::min(right, house.y);
+    }
+    const float letters = std::min(11.0f, terminal.height * 0.25f);
+    const Fabric::Placed placed(fabric, atHeight(terminal.frame.origin, pavementLevel), terminal.frame.heading);
+    addNameBoard(fabric, style.name,
+                 {(left + right) / 2, concourseHeight(terminal.height) + letters * 0.55f, terminal.depth / 2 + 1.5f},
+                 letters, (right - left) * 0.8f, style.accent);
 }
 
 void buildPier(Fabric& fabric, Vec3 size, const AirportStyle& style) {
@@ -115,12 +139,12 @@ void buildPier(Fabric& fabric, Vec3 size, const AirportStyle& style) {
 }
 
 void buildGateHouses(Fabric& fabric, const Airfield& field, const AirportStyle& style) {
-    constexpr float walkwayRight = -31;
+    
     const Vec3 size{13, 25, 12};
     for (const Stand& stand : field.stands) {
         if (!stand.bridge)
             continue;
-        const Vec2 place = stand.frame.at(stand.setback + 2, walkwayRight);
+        const Vec2 place = gateHouseOf(stand);
         std::optional<Vec2> door;
         for (const Building& building : field.buildings) {
             if (!building.servesStands())
