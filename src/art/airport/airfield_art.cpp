@@ -19,7 +19,7 @@ void buildGrounds(Object& airport, const Airfield& field) {
     SitePlan site(field, landscapeOf(field.airport));
     Groundwork ground;
     Fabric fittings;
-    
+
     if (field.afloat) {
         buoyLanes(ground, fittings, field);
         buildDocks(fittings, site);
@@ -38,7 +38,6 @@ void buildGrounds(Object& airport, const Airfield& field) {
 
     ground.addTo(airport);
     fittings.addTo(airport, "Fittings");
-    
 }
 
 void raise(Fabric& fabric, const Building& building, const AirportStyle& style) {
@@ -63,8 +62,8 @@ void buildBuildings(Object& airport, const Airfield& field) {
     Fabric fabric;
     for (const Building& building : field.buildings) {
         raise(fabric, building, style);
-if (building.kind == BuildingKind::terminal)
-nameTerminal(fabric, building, field, style);
+        if (building.kind == BuildingKind::terminal)
+            nameTerminal(fabric, building, field, style);
         if (building.kind != BuildingKind::dock &&
             std::ranges::any_of(building.corners(), [&](Vec2 corner) { return landscape.isWater(corner); }))
             buildWharf(fabric, building);

@@ -94,7 +94,7 @@ void equipAprons(Groundwork& ground, Fabric& fabric, const SitePlan& site) {
         if (!std::ranges::all_of(outline, onConcrete) || !claim(bay.origin, 8))
             return;
         ground.smallPrint.paint(paving::white).strip(outline, 0.6f, pavementLevel, true);
-smudge(ground.stains, bay, baySize * 0.6f, paving::black.withAlpha(0.4f), pavementLevel);
+        smudge(ground.stains, bay, baySize * 0.6f, paving::black.withAlpha(0.4f), pavementLevel);
         const Fabric::Placed placed(fabric, atHeight(bay.origin, pavementLevel), bay.heading);
         random.pick(pieces)(fabric.fine, styleOf(field.airport).accent, random);
     };

@@ -89,7 +89,7 @@ void layAprons(Groundwork& ground, const Airfield& field) {
     for (const Apron& apron : field.aprons)
         for (const plan::Frame& way : {grid, across(grid)})
             cutJoints(ground.aprons, apron.outline, way);
-for (const Building& building : field.buildings)
+    for (const Building& building : field.buildings)
         if (building.servesStands())
             layServiceRoad(ground, field, building);
 }

@@ -22,7 +22,8 @@ void panel(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, float top, Co
 
 void layPane(MeshBuilder& mesh, Vec2 left, Vec2 right, float bottom, const Course& course) {
     // Broad drifts of lighter panes pass for reflected clouds.
-    const float sheen = 1 + course.gloss * (0.16f * noise(left + bottom, 45) + 0.07f * noise(left - bottom, 3));
+    const float sheen =
+        1 + course.gloss * (0.16f * noise(left + bottom, 45) + 0.07f * noise(left - bottom, 3));
     panel(mesh, left, right, bottom, bottom + course.height, course.pane.shaded(0.8f * sheen),
           course.pane.shaded(1.2f * sheen), course.gloss);
 }
@@ -45,7 +46,8 @@ void layPiers(MeshBuilder& mesh, Vec2 left, Vec2 right, int bays, float bottom, 
     layWall(mesh, reached, right, bottom, course);
 }
 
-/// Mullions stand proud of long sheets of glass, and are left out from far away, where they would only shimmer.
+/// Mullions stand proud of long sheets of glass, and are left out from far away, where they would only
+/// shimmer.
 void layMullions(Fabric& fabric, Vec2 left, Vec2 right, int bays, float bottom, const Course& course) {
     constexpr int baysToASheet = 4;
     const Vec2 stride = (right - left) / static_cast<float>(bays);
@@ -55,7 +57,8 @@ void layMullions(Fabric& fabric, Vec2 left, Vec2 right, int bays, float bottom, 
         const Vec2 from = left + stride * static_cast<float>(bay);
         layWall(fabric.fine, from + proud, from + proud + width, bottom, course);
         if (bay % baysToASheet == 0)
-            layPane(fabric.trim, from, from + stride * static_cast<float>(std::min(baysToASheet, bays - bay)), bottom, course);
+            layPane(fabric.trim, from, from + stride * static_cast<float>(std::min(baysToASheet, bays - bay)),
+                    bottom, course);
     }
 }
 
@@ -74,7 +77,8 @@ void layCourse(Fabric& fabric, Vec2 left, Vec2 right, float bottom, const Course
 
 Fabric::Placed::Placed(Fabric& fabric, Vec3 position, float heading)
     : solid_(fabric.solid, position, axisY * heading), trim_(fabric.trim, position, axisY * heading),
-      fine_(fabric.fine, position, axisY * heading), bulk_(fabric.bulk, position, axisY * heading), lamps_(fabric.lamps, position, axisY * heading) {}
+      fine_(fabric.fine, position, axisY * heading), bulk_(fabric.bulk, position, axisY * heading),
+      lamps_(fabric.lamps, position, axisY * heading) {}
 
 void Fabric::addTo(Object& parent, std::string name, MeshRenderer::EyeRange seenFrom) {
     const SharedMesh casting = solid.finish();
@@ -84,7 +88,7 @@ void Fabric::addTo(Object& parent, std::string name, MeshRenderer::EyeRange seen
     auto& renderer = object.add<MeshRenderer>(trim.finish());
     renderer.seenFrom = seenFrom;
     addFineDetail(object, fine);
-if (!bulk.empty())
+    if (!bulk.empty())
         renderer.shadowCaster = bulk.finish();
     if (!lamps.empty())
         object.addChild("lamps")

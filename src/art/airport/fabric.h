@@ -25,15 +25,15 @@ struct Fabric {
     MeshBuilder solid;
     /// Only drawn.
     MeshBuilder trim;
-/// Only drawn, and not from far away.
-MeshBuilder fine;
+    /// Only drawn, and not from far away.
+    MeshBuilder fine;
     /// Only casts a shadow.
     MeshBuilder bulk;
     /// Drawn at full brightness.
     MeshBuilder lamps;
 
     /// `seenFrom` does not apply to what is `fine`.
-void addTo(Object& parent, std::string name, MeshRenderer::EyeRange seenFrom = {});
+    void addTo(Object& parent, std::string name, MeshRenderer::EyeRange seenFrom = {});
 };
 
 /// One level band of a wall: plain, or a row of panes between piers.

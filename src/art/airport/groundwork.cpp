@@ -22,13 +22,13 @@ void Groundwork::addTo(Object& parent) {
     add("Shoulders", shoulders, paved);
     add("Yards", yards, paved);
     add("Aprons", aprons, paved);
-add("EdgeLines", edgeLines, paved);
+    add("EdgeLines", edgeLines, paved);
     add("Taxiways", taxiways, paved);
-    
+
     add("Runways", runways, paved);
     add("Markings", markings, paved);
     addFineDetail(parent, smallPrint, {.surface = Surface::ground, .flatLayer = layer++});
-add("Stains", stains, {.surface = Surface::unlit, .blend = Blend::alpha});
+    add("Stains", stains, {.surface = Surface::unlit, .blend = Blend::alpha});
 }
 
 Outline rectangle(const plan::Frame& frame, float back, float front, float left, float right) {

@@ -28,12 +28,12 @@ struct Groundwork {
     MeshBuilder shoulders;
     MeshBuilder yards;
     MeshBuilder aprons;
-MeshBuilder edgeLines;
-MeshBuilder taxiways;
+    MeshBuilder edgeLines;
+    MeshBuilder taxiways;
     MeshBuilder runways;
     MeshBuilder markings;
-/// Not drawn from far away.
-MeshBuilder smallPrint;
+    /// Not drawn from far away.
+    MeshBuilder smallPrint;
     /// Translucent and unlit.
     MeshBuilder stains;
 

@@ -115,12 +115,14 @@ void buoyLanes(Groundwork& ground, Fabric& fabric, const Airfield& field) {
     for (const Taxiway& channel : field.taxiways)
         for (const float side : {-0.5f, 0.5f})
             for (const plan::Frame& spot :
-                 stations(shifted(channel.centreLine, side * (channel.width + 4)), 100)) if (!channel.name.empty() && !field.paved(spot.origin, 1))
+                 stations(shifted(channel.centreLine, side * (channel.width + 4)), 100))
+                if (!channel.name.empty() && !field.paved(spot.origin, 1))
                     moorBuoy(fabric, spot.origin, finish::safetyYellow, 1.4f);
     for (const Taxiway& channel : field.taxiways)
         for (const plan::Frame& spot : stations(channel.centreLine, 22))
             if (!onRunway(field, spot.origin))
-                ground.stains.paint(Colour::hex(0xd8f8f8, 0.3f)).floor(rectangle(spot, -5, 5, -1.1f, 1.1f), harbourLevel);
+                ground.stains.paint(Colour::hex(0xd8f8f8, 0.3f))
+                    .floor(rectangle(spot, -5, 5, -1.1f, 1.1f), harbourLevel);
     for (const HoldLine& hold : field.holdLines)
         for (const float side : {-0.5f, 0.5f})
             if (!onTaxiway(field, hold.frame.at(0, side * hold.width), -8))

@@ -42,7 +42,8 @@ int layParkingBlock(Groundwork& ground, Fabric& cars, const plan::Frame& block, 
         const float middle = (blockDepth - bayDepth) / 2;
         for (int bay = 0; bay <= baysInBlock; ++bay) {
             const float left = static_cast<float>(bay) * bayWidth - blockWidth / 2;
-            stroke(ground.smallPrint.paint(paving::white), std::array{row.at(middle - bayDepth / 2, left), row.at(middle + bayDepth / 2, left)},
+            stroke(ground.smallPrint.paint(paving::white),
+                   std::array{row.at(middle - bayDepth / 2, left), row.at(middle + bayDepth / 2, left)},
                    0.45f);
             if (bay < baysInBlock && random.unit() < fullness) {
                 parkCar(cars.fine, {row.at(middle, left + bayWidth / 2), row.heading},
@@ -143,7 +144,8 @@ void plantGardens(Fabric& fabric, const SitePlan& site) {
                             random.range(20.0f, 30.0f), climate.foliage.shaded(random.range(0.95f, 1.25f)),
                             true};
             addTree(fabric.trim, tree, random);
-fabric.bulk.floor(circleOutline(place, tree.crownRadius() * 0.75f, 6), pavementLevel + tree.height * 0.5f);
+            fabric.bulk.floor(circleOutline(place, tree.crownRadius() * 0.75f, 6),
+                              pavementLevel + tree.height * 0.5f);
         }
     };
     for (const Building& building : site.field.buildings) {

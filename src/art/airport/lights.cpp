@@ -17,7 +17,8 @@ constexpr Colour redLamp = Colour::hex(0xff3d32);
 constexpr Colour blueLamp = Colour::hex(0x3c7dff);
 
 void lamp(Fabric& fabric, Vec2 place, Colour colour, float size, float level = pavementLevel) {
-    fabric.lamps.paint(colour).lathe(atHeight(place, level), std::array{Vec2{size * 1.2f, 0}, Vec2{0, size * 1.6f}}, 3);
+    fabric.lamps.paint(colour).lathe(atHeight(place, level),
+                                     std::array{Vec2{size * 1.2f, 0}, Vec2{0, size * 1.6f}}, 3);
 }
 
 void lightEdges(Fabric& fabric, const Airfield& field, const Runway& runway) {
@@ -108,8 +109,8 @@ void lightAirfield(Fabric& fabric, const Airfield& field) {
         }
     }
     for (const Taxiway& taxiway : field.taxiways)
-if (!taxiway.name.empty())
-        lightTaxiway(fabric, field, taxiway);
+        if (!taxiway.name.empty())
+            lightTaxiway(fabric, field, taxiway);
     for (const HoldLine& hold : field.holdLines)
         addHoldSign(fabric, field, hold);
 }

@@ -42,8 +42,9 @@ void buildHangar(Fabric& fabric, Vec3 size, const AirportStyle& style) {
                     glazed(doorHeight * 0.15f, style.accent, cladding, 13, 1.8f),
                     {doorHeight * 0.3f, style.accent.shaded(0.75f), 13, 0.8f, style.accent}});
     }
-    letterUpright(fabric.fine.paint(style.accent), style.name, {0, eaves + (size.y - eaves) * 0.26f, front + 0.5f},
- std::min(size.y * 0.13f, size.x * 0.5f / letteringWidth(style.name, 1)));
+    letterUpright(fabric.fine.paint(style.accent), style.name,
+                  {0, eaves + (size.y - eaves) * 0.26f, front + 0.5f},
+                  std::min(size.y * 0.13f, size.x * 0.5f / letteringWidth(style.name, 1)));
 }
 
 void buildTank(Fabric& fabric, Vec3 size, const AirportStyle& style) {
@@ -60,7 +61,7 @@ void buildTank(Fabric& fabric, Vec3 size, const AirportStyle& style) {
     band(retardant ? finish::white : style.accent, {radius, shoulder * 0.62f}, {radius, shoulder * 0.8f});
     band(shell, {radius, shoulder * 0.8f}, {radius, shoulder});
     band(cladding, {radius, shoulder}, {0, size.y});
-fabric.bulk.prism(circleOutline(Vec2{0}, radius, sides), 0, shoulder);
+    fabric.bulk.prism(circleOutline(Vec2{0}, radius, sides), 0, shoulder);
     fabric.fine.paint(finish::steel).tube(axisY * shoulder, axisY * (size.y + 1.5f), 2.2f, 2.2f, 6);
 
     constexpr int flights = 5;

@@ -29,7 +29,8 @@ void laySheets(MeshBuilder& mesh, Vec2 back, Vec2 front, float half, Colour colo
     const float width = 2 * half / static_cast<float>(sheets);
     for (int sheet = 0; sheet < sheets; ++sheet) {
         const float x = width * static_cast<float>(sheet) - half;
-        mesh.paint(colour.shaded(sheet % 2 == 0 ? 1 : 0.95f), roofGloss); mesh.face({{x, back.y, back.x},
+        mesh.paint(colour.shaded(sheet % 2 == 0 ? 1 : 0.95f), roofGloss);
+        mesh.face({{x, back.y, back.x},
                    {x, front.y, front.x},
                    {x + width, front.y, front.x},
                    {x + width, back.y, back.x}});
@@ -75,18 +76,28 @@ void addRoof(Fabric& fabric, RoofSection section, Vec3 size, const RoofFinish& f
                                              {-half, back.y - thickness, back.x}}};
         fabric.fine.paint(finish.fascia).face(underside);
         fabric.bulk.face({underside[3], underside[2], underside[1], underside[0]});
-        endFaces(fabric.trim.paint(finish.fascia), half, back, front, back.y - thickness, front.y - thickness);
-        fillEnds(fabric, size.x / 2, edge(slope, 0, thickness / 2), edge(slope + 1, 0, thickness / 2), finish);
+        endFaces(fabric.trim.paint(finish.fascia), half, back, front, back.y - thickness,
+                 front.y - thickness);
+        fillEnds(fabric, size.x / 2, edge(slope, 0, thickness / 2), edge(slope + 1, 0, thickness / 2),
+                 finish);
     }
-for (const int slope : {0, slopes}) {
+    for (const int slope : {0, slopes}) {
         const Vec2 eave = edge(slope, overhang, thickness / 2);
         const Vec2 wall = edge(slope, 0, thickness / 2);
-const float inset = size.x / 2 / half;
+        const float inset = size.x / 2 / half;
         const float side = slope == 0 ? -half : half;
         const float low = eave.y - thickness / 2;
-        fabric.trim.paint(finish.fascia).face({{side, low, eave.x}, {side, low + thickness, eave.x}, {-side, low + thickness, eave.x}, {-side, low, eave.x}});
+        fabric.trim.paint(finish.fascia)
+            .face({{side, low, eave.x},
+                   {side, low + thickness, eave.x},
+                   {-side, low + thickness, eave.x},
+                   {-side, low, eave.x}});
         if (wall.y > thickness)
-            fabric.solid.paint(finish.infill, finish.infillGloss).face({{side * inset, 0, wall.x}, {side * inset, wall.y, wall.x}, {-side * inset, wall.y, wall.x}, {-side * inset, 0, wall.x}});
+            fabric.solid.paint(finish.infill, finish.infillGloss)
+                .face({{side * inset, 0, wall.x},
+                       {side * inset, wall.y, wall.x},
+                       {-side * inset, wall.y, wall.x},
+                       {-side * inset, 0, wall.x}});
     }
 }
 
@@ -125,7 +136,7 @@ void addTent(Fabric& fabric, Vec3 size, Colour colour) {
         }
     }
     fabric.trim.paint(colour).loft(rings);
-fabric.bulk.loft(std::array{rings.front(), rings.back()});
+    fabric.bulk.loft(std::array{rings.front(), rings.back()});
     strut(fabric.fine.paint(finish::steel), axisY * size.y * 0.9f, axisY * (size.y + 6), 0.8f);
 }
 

@@ -63,7 +63,7 @@ void markEnvelope(Groundwork& ground, const Airfield& field, const Stand& stand)
                });
     };
     for (const Outline& line : stretches(looped(envelopeOf(stand)), 4, own))
-stroke(ground.markings.paint(paving::red), line, 1.8f);
+        stroke(ground.markings.paint(paving::red), line, 1.8f);
 }
 
 void markNumber(MeshBuilder& layer, const Stand& stand) {
@@ -106,8 +106,8 @@ void stain(MeshBuilder& layer, const Stand& stand) {
 Outline envelopeOf(const Stand& stand) {
     const float tail = std::min(tailRoom, stand.lead - 50);
     const plan::Frame& frame = stand.frame;
-    return {frame.at(-tail, wingRoom), frame.at(-22, wingRoom), frame.at(noseRoom, 22),
-            frame.at(noseRoom, -22), frame.at(-22, -wingRoom), frame.at(-tail, -wingRoom)};
+    return {frame.at(-tail, wingRoom), frame.at(-22, wingRoom),  frame.at(noseRoom, 22),
+            frame.at(noseRoom, -22),   frame.at(-22, -wingRoom), frame.at(-tail, -wingRoom)};
 }
 
 void markStands(Groundwork& ground, const Airfield& field) {

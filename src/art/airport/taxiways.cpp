@@ -56,7 +56,7 @@ std::vector<Outline> paintedCentreLine(const Airfield& field, const Taxiway& tax
 
 /// Two solid bars to stop at and two broken ones beyond, and the runway's name in red before them.
 void markHoldLine(Groundwork& ground, const HoldLine& hold) {
-MeshBuilder& layer = ground.markings;
+    MeshBuilder& layer = ground.markings;
     constexpr float bar = 1.9f;
     constexpr float nameHeight = 7;
     const float half = hold.width / 2;
@@ -87,7 +87,7 @@ bool onTaxiway(const Airfield& field, Vec2 point, float margin) {
 void layTaxiways(Groundwork& ground, const Airfield& field) {
     for (const Taxiway& taxiway : field.taxiways) {
         pave(ground, field, taxiway);
-for (const Outline& line : paintedCentreLine(field, taxiway))
+        for (const Outline& line : paintedCentreLine(field, taxiway))
             stroke(ground.markings.paint(paving::yellow), line, centreLineWidth);
     }
     for (const HoldLine& hold : field.holdLines)

@@ -100,9 +100,10 @@ void buildTerminal(Fabric& fabric, Vec3 size, const AirportStyle& style) {
         const Fabric::Placed placed(fabric, {0, deck, size.z / 2 - strip - hallDepth / 2});
         buildHall(fabric, {size.x - 16, std::max(size.y - deck, 12.0f), hallDepth}, style);
     }
-    }
+}
 
-void nameTerminal(Fabric& fabric, const Building& terminal, const Airfield& field, const AirportStyle& style) {
+void nameTerminal(Fabric& fabric, const Building& terminal, const Airfield& field,
+                  const AirportStyle& style) {
     // Midway between the two gate houses nearest to the middle of the front.
     float left = -terminal.width / 2;
     float right = terminal.width / 2;
@@ -116,10 +117,12 @@ void nameTerminal(Fabric& fabric, const Building& terminal, const Airfield& fiel
             right = std::min(right, house.y);
     }
     const float letters = std::min(11.0f, terminal.height * 0.25f);
-    const Fabric::Placed placed(fabric, atHeight(terminal.frame.origin, pavementLevel), terminal.frame.heading);
-    addNameBoard(fabric, style.name,
-                 {(left + right) / 2, concourseHeight(terminal.height) + letters * 0.55f, terminal.depth / 2 + 1.5f},
-                 letters, (right - left) * 0.8f, style.accent);
+    const Fabric::Placed placed(fabric, atHeight(terminal.frame.origin, pavementLevel),
+                                terminal.frame.heading);
+    addNameBoard(
+        fabric, style.name,
+        {(left + right) / 2, concourseHeight(terminal.height) + letters * 0.55f, terminal.depth / 2 + 1.5f},
+        letters, (right - left) * 0.8f, style.accent);
 }
 
 void buildPier(Fabric& fabric, Vec3 size, const AirportStyle& style) {
@@ -139,7 +142,7 @@ void buildPier(Fabric& fabric, Vec3 size, const AirportStyle& style) {
 }
 
 void buildGateHouses(Fabric& fabric, const Airfield& field, const AirportStyle& style) {
-    
+
     const Vec3 size{13, 25, 12};
     for (const Stand& stand : field.stands) {
         if (!stand.bridge)
