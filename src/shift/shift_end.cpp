@@ -7,6 +7,7 @@
 #include "engine/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "shift/full_screen.h"
 #include "shift/main.h"
 #include "state/game_manager.h"
 #include "state/stats.h"
@@ -56,6 +57,9 @@ void KingstonJamaica::endGameDueCrash() {
 
 void KingstonJamaica::showGameOver(std::string title, std::string feedback) {
     main_->closeAircraftPanel();
+    main_->settingsWindowActive = true;
+    // The window is one of the panels that the full-screen view puts away.
+    setFullScreen(*this, false);
     gameOverTitleText->text = std::move(title);
     gameOverFeedbackText->text = std::move(feedback);
     popupGameOver->setActive(true);
@@ -85,6 +89,7 @@ void KingstonJamaica::replay() {
         return;
     playFunction();
     popupGameOver->setActive(false);
+    main_->settingsWindowActive = false;
     replayFrameCount = 0;
     for (const Ref<Aircraft>& ac : aircraftScriptList) {
         if (ac->object().active() || ac->enabledForReplay) {

@@ -108,6 +108,8 @@ TEST_F(Modes, ACrashEndsTheShiftAndNoReplayChangesItsResult) {
     place({0, 0, -1000}, 0, 100);
     move(2);
     Stats::sessionTimeElapsed = 880;
+    rig.pressKey(Key::h);
+    ASSERT_TRUE(GameManager::fullScreenOn) << "which must not hide the window";
     awaitGameOver();
     const Vec3 crashSite = rolling.transform().position();
     const int flying = inPlay();

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
+#include "shift/full_screen.h"
 #include "shift/main.h"
 #include "state/game_manager.h"
 
@@ -24,7 +25,6 @@ constexpr float touchZoomPerNotch = 2;
 /// Where a thumb reaches for the zoom slider, in pixels.
 const Vec2 ignoredCorner{40, 300};
 constexpr float levelWithin = 2;
-constexpr float fullScreenOffset = 6000;
 
 struct TurningKey {
     Key letter;
@@ -139,14 +139,7 @@ void ViewControl::toggleFullScreen() {
     // With a panel open, the key means "hold short".
     if (!input().pressed(Key::h) || main_->aircraftWithOpenPanel)
         return;
-
-    GameManager::fullScreenOn = !GameManager::fullScreenOn;
-    if (GameManager::fullScreenOn)
-        main_->activeAirport->suspendTags();
-    else
-        main_->activeAirport->unsuspendTags();
-    const float offset = GameManager::fullScreenOn ? -fullScreenOffset : fullScreenOffset;
-    requireObject("UI/Panels").transform().translate(axisX * offset);
+    setFullScreen(*main_->activeAirport, !GameManager::fullScreenOn);
 }
 
 } // namespace zv
