@@ -12,10 +12,6 @@ namespace {
 
 constexpr float secondsToRunwayChoice = 0.25f;
 
-Camera& pilotCameraOf(const Object& aircraft) {
-    return aircraft.child("PilotCam").require<Camera>();
-}
-
 } // namespace
 
 void AircraftPanel::start() {
@@ -111,13 +107,8 @@ void AircraftPanel::pilotCam() {
         main_->rememberCam2RadarY = shift.cam2->transform().localEulerAngles().y;
         for (const Ref<Camera>& view : {shift.cam1, shift.cam2, shift.cam3})
             view->setEnabled(false);
-        if (main_->aircraftWithActiveCamera)
-            pilotCameraOf(*main_->aircraftWithActiveCamera).setEnabled(false);
-
-        main_->aircraftWithActiveCamera = ac.object();
-        Camera& view = pilotCameraOf(ac.object());
-        view.setEnabled(true);
-        applyWeather(view);
+        main_->setPilotView(&ac.object());
+        applyWeather(Camera::main());
         radarOverlayDisplays->setActive(false);
     });
 }

@@ -6,8 +6,10 @@
 #include "engine/scenes.h"
 #include "engine/shell.h"
 #include "engine/store.h"
+#include "shift/game_modes.h"
 #include "shift/main.h"
 #include "state/game_manager.h"
+#include "state/setting.h"
 
 namespace zv {
 namespace {
@@ -48,15 +50,14 @@ void KingstonJamaica::closeWindow(Object& window) {
 
 void KingstonJamaica::openSettings() {
     openWindow(*settings);
-    // These modes set the traffic rate themselves.
-    if (GameManager::gameMode == GameMode::buildingTraffic || GameManager::gameMode == GameMode::timeTrial) {
+    if (setsOwnTrafficRate(GameManager::gameMode)) {
         Transform& control = requireObject("UI/Panels/Settings/Panel/TrafficRate").transform();
         control.setPosition({offScreenX, control.position().y, control.position().z});
     }
 }
 
 void KingstonJamaica::closeSettings() {
-    store().setInt("settingsHaveBeenSaved", 1);
+    markSettingsSaved();
     store().save();
     closeWindow(*settings);
     applyTowerCab();

@@ -1,15 +1,9 @@
-// Collisions, crash landings, and the smaller sights that go with landings and emergencies.
+// Collisions and crash landings: their cost, their explosions and their debris.
 #include "shift/kingston_jamaica.h"
 
 #include "aircraft/aircraft.h"
-#include "aircraft/compass.h"
 #include "aircraft/sound_player.h"
-#include "engine/clock.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/particles.h"
-#include "engine/log.h"
 #include "engine/rigid_body.h"
-#include "engine/ui/text.h"
 #include "shift/game_modes.h"
 #include "state/game_manager.h"
 #include "state/stats.h"
@@ -22,13 +16,6 @@ constexpr float collisionStress = 0.5f;
 constexpr float secondsFromCrashToEnd = 5;
 constexpr float explosionSeconds = 3;
 constexpr float debrisSeconds = 15;
-constexpr float tyreSmokeHeight = 20;
-constexpr float passengersAside = 80;
-constexpr float passengersAbove = 4.1f;
-const Vec3 passengersAway{0, -100, 0};
-
-/// A crash within this many degrees of the middle of the view needs no turning to.
-constexpr float inPlainView = 25;
 
 } // namespace
 
@@ -94,47 +81,6 @@ void KingstonJamaica::explode(const Aircraft& ac, Wreck& remains) {
 void KingstonJamaica::deactivateExplosions() {
     for (const Wreck& remains : wrecks_)
         remains.explosion->setActive(false);
-}
-
-void KingstonJamaica::lookTowards(Vec3 place) {
-    const Vec3 offset = place - transform().position();
-    const float bearing = compass::fixDegrees(compass::bearing(offset.x, offset.z));
-    if (compass::apartByMoreThan(std::abs(transform().localEulerAngles().y - bearing), inPlainView))
-        run(AimTowerCamera(bearing));
-}
-
-Routine KingstonJamaica::AimTowerCamera(float newRot) {
-    constexpr float nearEnough = 3;
-    constexpr float briskness = 8;
-    for (Vec3 angles = transform().localEulerAngles(); std::abs(angles.y - newRot) > nearEnough;
-         angles = transform().localEulerAngles()) {
-        angles.y = lerp(angles.y, newRot, briskness * gameClock().deltaTime());
-        transform().setLocalEulerAngles(angles);
-        co_await nextFrame();
-    }
-}
-
-void KingstonJamaica::showTireSmoke(float xPos, float zPos) {
-    tireSmoke->transform().setPosition({xPos, tyreSmokeHeight, zPos});
-    tireSmoke->play();
-}
-
-void KingstonJamaica::showPassengers(Aircraft& ac) {
-    log::debug("showPassengers");
-    const Vec3 centre = ac.transform().position() + axisY * passengersAbove;
-    const Vec3 toTheRight = atHeight(headingVector(ac.heading + 90) * passengersAside, 0);
-    passengerGroup1->transform().setPosition(centre + toTheRight);
-    passengerGroup2->transform().setPosition(centre - toTheRight);
-}
-
-void KingstonJamaica::hidePassengers() {
-    passengerGroup1->transform().setPosition(passengersAway);
-    passengerGroup2->transform().setPosition(passengersAway);
-}
-
-void KingstonJamaica::emergencyOver() {
-    GameManager::emergencyInEffect = false;
-    trafficRateHeaderText->colour = colours::white;
 }
 
 } // namespace zv

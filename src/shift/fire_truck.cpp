@@ -43,15 +43,22 @@ void FireTruck::respondToFire() {
 }
 
 void FireTruck::update() {
-    const auto toScene = [this] { return onMap(aircraftOrigPos_ - transform().position()); };
-    const auto bearing = [toScene] { return compass::bearing(toScene().x, toScene().y); };
     if (fireTruckState == FireTruckState::respond) {
-        drive(bearing(), respondSpeed);
-        if (glm::length(toScene()) < (sprayRequired ? sprayingDistance : attendingDistance))
-            run(Attend());
+        drive(bearingToScene(), respondSpeed);
+        if (getDistance() < (sprayRequired ? sprayingDistance : attendingDistance))
+            run(arrivingOnScene());
     } else if (fireTruckState == FireTruckState::retreat) {
-        drive(bearing() + 180, retreatSpeed);
+        drive(bearingToScene() + 180, retreatSpeed);
     }
+}
+
+float FireTruck::getDistance() const {
+    return glm::distance(onMap(aircraftOrigPos_), onMap(transform().position()));
+}
+
+float FireTruck::bearingToScene() const {
+    const Vec3 offset = aircraftOrigPos_ - transform().position();
+    return compass::bearing(offset.x, offset.z);
 }
 
 void FireTruck::drive(float yaw, float speed) {
@@ -59,10 +66,10 @@ void FireTruck::drive(float yaw, float speed) {
     transform().translateLocal(axisZ * speed * gameClock().deltaTime());
 }
 
-Routine FireTruck::Attend() {
+Routine FireTruck::arrivingOnScene() {
     fireTruckState = FireTruckState::attend;
     if (sprayRequired)
-        run(Spray());
+        run(startSpraying());
     co_await seconds(10);
     aircraft->stopCabinFire();
     aircraft->stopEngineFire();
@@ -74,7 +81,7 @@ Routine FireTruck::Attend() {
     aircraft->emergencyOver();
 }
 
-Routine FireTruck::Spray() {
+Routine FireTruck::startSpraying() {
     co_await seconds(chance().range(0.0f, 3.5f));
     spray->play();
     co_await seconds(20);
@@ -92,11 +99,11 @@ void FireTruck::standDown(const Aircraft& gone) {
 
 void FireTruck::retreatFromFire() {
     aircraft->airportScript->hidePassengers();
-    run(Leave());
+    fireTruckState = FireTruckState::retreat;
+    run(hideVehicle());
 }
 
-Routine FireTruck::Leave() {
-    fireTruckState = FireTruckState::retreat;
+Routine FireTruck::hideVehicle() {
     co_await seconds(30);
     transform().setHeight(hiddenHeight);
     fireTruckState = FireTruckState::standbye;

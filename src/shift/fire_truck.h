@@ -35,11 +35,13 @@ private:
     void start() override;
     void update() override;
     void toggleLights();
+    float getDistance() const;
+    float bearingToScene() const;
     void drive(float yaw, float speed);
-    Routine Attend();
-    Routine Spray();
+    Routine arrivingOnScene();
+    Routine startSpraying();
     void retreatFromFire();
-    Routine Leave();
+    Routine hideVehicle();
 
     /// Where the aircraft was when it called.
     Vec3 aircraftOrigPos_{0};

@@ -63,6 +63,10 @@ bool crashEndsShift(GameMode mode) {
     return mode == buildingTraffic || mode == timeTrial || mode == move100;
 }
 
+bool setsOwnTrafficRate(GameMode mode) {
+    return mode == buildingTraffic || mode == timeTrial;
+}
+
 std::string progressMessage(GameMode mode, int movements) {
     if (mode == continuousPlay && movements > 0 && movements % 25 == 0)
         return fmt::format("You've moved {} planes!", movements);

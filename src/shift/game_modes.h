@@ -13,6 +13,8 @@ inline constexpr float timeTrialSeconds = 900;
 inline constexpr float move100Movements = 100;
 
 bool crashEndsShift(GameMode mode);
+/// The traffic-rate setting has no say in such a mode.
+bool setsOwnTrafficRate(GameMode mode);
 
 /// What the player is told on reaching this many movements; usually nothing.
 std::string progressMessage(GameMode mode, int movements);

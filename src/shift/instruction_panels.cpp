@@ -69,11 +69,10 @@ void offerRunways(const Object& panel, const Aircraft& ac, bool onlyMiddlePair) 
     for (std::size_t i = 0; i < InstructionPanels::runwayButtons.size(); ++i) {
         const bool offered =
             onlyMiddlePair ? i == 1 || i == 2 : std::cmp_less(i, airportRules().numArrivalRunways);
-        Object* button = panel.findChild(InstructionPanels::runwayButtons[i]);
-        if (button)
-            button->setActive(offered);
-        if (button && offered)
-            button->child("Text").require<Text>().text = ac.buttonContent[i];
+        Object& button = panel.child(InstructionPanels::runwayButtons[i]);
+        button.setActive(offered);
+        if (offered)
+            button.child("Text").require<Text>().text = ac.buttonContent[i];
     }
     if (GameManager::airport == Airport::LosAngeles)
         panel.child("pilotCam").setActive(false);

@@ -66,7 +66,7 @@ public:
 
     enum class Outcome { running, success, crash };
 
-    /// Once it is not `running`, the shift's result is fixed.
+    /// The first end stands. After a crash end, so do the counters.
     Outcome outcome() const { return outcome_; }
 
     // pool.cpp
@@ -84,11 +84,15 @@ public:
     void adjustSanitySlider(float value) override;
     void displayAchievementNotification(const std::string& value, bool img) override;
 
-    // crashes.cpp
+    // runway_sights.cpp
     void showTireSmoke(float xPos, float zPos) override;
     void showPassengers(Aircraft& ac) override;
     void hidePassengers() override;
+
+    // periodic_checks.cpp
     void emergencyOver() override;
+
+    // crashes.cpp
     void crashLanding(Aircraft& ac) override;
     void createReplayCrash(Aircraft& ac) override;
 
@@ -98,11 +102,14 @@ public:
     void replay() override;
 
     // views.cpp
+    enum ViewChoice { towerView = 1, thresholdView, skyView, backFromPilotView };
     void toggleCameras(int cameraChoice) override;
     /// For the zoom slider.
     void cameraZoom();
     void towerCabOn() override;
     void towerCabOff() override;
+
+    // tags.cpp
     void suspendTags() override;
     void unsuspendTags() override;
     void setTagsOn() override;
@@ -138,7 +145,6 @@ private:
     void start() override;
     void findSceneObjects();
     void layOutDisplay();
-    void setUpSound();
     void limitTrafficRate();
     void setWindSocks();
     void setTowerHeight();
@@ -158,6 +164,8 @@ private:
     void showTrafficRate();
     void checkNumPlanesWaiting();
     void oncePerMinute();
+
+    // fire_watch.cpp
     void checkFire();
     void fireIsOut();
 
@@ -171,20 +179,22 @@ private:
     void wreck(Aircraft& ac, Wreck& remains);
     void explode(const Aircraft& ac, Wreck& remains);
     void deactivateExplosions();
-    void lookTowards(Vec3 place);
-    Routine AimTowerCamera(float newRot);
 
     // shift_end.cpp
     void showGameOver(std::string title, std::string feedback);
     Routine Fade();
-    Routine CountReplayFrames();
+    Routine countReplayFrames();
 
     // views.cpp
     void enableOnly(Camera& view);
     void leavePilotView();
+    void lookTowards(Vec3 place);
+    Routine aimTowerCamera(float newRot);
     void turnRadarsToView();
-    void restoreTags();
     void applyTowerCab();
+
+    // tags.cpp
+    void restoreTags();
 
     // controls.cpp
     void openWindow(Object& window);
@@ -194,8 +204,10 @@ private:
     Ref<Main> main_;
     Ref<SoundPlayer> sounds_;
     Ref<Object> aircraftParent_;
-    std::array<Ref<Object>, 2> radarPanels_;
-    std::array<Ref<Object>, 2> radarCameras_;
+    Ref<Object> newRadar_;
+    Ref<Object> newAsde_;
+    Ref<Object> radarCam_;
+    Ref<Object> ASDECam_;
     Ref<Slider> sanitySlider_;
     Ref<Text> trafficRateValueText_;
     Ref<Text> scoreText_;
@@ -208,10 +220,11 @@ private:
     float aircraftInstantiateCounter_ = 0;
     float currentRandomInstantiateNumber_ = 1;
     std::size_t remindersGiven_ = 0;
-    std::string fireCompletionText_;
+    std::string fireCompletionTempString_;
 
     std::array<Wreck, 2> wrecks_;
     bool toggleReplayExplosionAndDebrisObjects_ = false;
+    int aimsBegun_ = 0;
     /// A collision that ends the shift has happened, though the end may be some seconds off.
     bool fatalCrash_ = false;
     Outcome outcome_ = Outcome::running;

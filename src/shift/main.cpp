@@ -5,6 +5,7 @@
 #include "aircraft/flight_phases.h"
 #include "engine/clock.h"
 #include "engine/graphics/atmosphere.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/rain.h"
 #include "engine/input.h"
 #include "engine/ui/text.h"
@@ -138,6 +139,16 @@ void Main::finishClosing() {
     panelIsOpen = false;
     if (const Ref<Aircraft> ac = std::exchange(aircraftWithPanelToBeRefreshed_, nullptr))
         openAircraftPanel(*ac);
+}
+
+void Main::setPilotView(Object* aircraft) {
+    const auto enable = [this](bool on) {
+        if (aircraftWithActiveCamera)
+            aircraftWithActiveCamera->child("PilotCam").require<Camera>().setEnabled(on);
+    };
+    enable(false);
+    aircraftWithActiveCamera = aircraft;
+    enable(true);
 }
 
 } // namespace zv

@@ -58,6 +58,9 @@ public:
     /// Closes the open panel, and opens that aircraft's again in the same place after `delay` seconds.
     void reopenPanel(float delay);
 
+    /// Switches this aircraft's "PilotCam" on, and any other off. Null only does the latter.
+    void setPilotView(Object* aircraft);
+
     const InstructionPanels& panels() const { return panels_; }
 
 private:

@@ -23,10 +23,6 @@ const Vec2 radarPanelPoint{400, 600};
 constexpr std::uint64_t radarTapSteps = Clock::stepsPerSecond * 3 / 10;
 constexpr float zoomedInBelow = 20;
 
-bool inIgnoredCorner(Vec2 point) {
-    return point.x < edgeWidth && point.y < cornerHeight;
-}
-
 bool pointerIsOnAControl() {
     const PointerTarget* target = widgets().pressed();
     return dynamic_cast<const Button*>(target) || dynamic_cast<const Slider*>(target);
@@ -47,6 +43,10 @@ Main& dispatcher() {
 }
 
 } // namespace
+
+bool clickScript::inIgnoredCorner(Vec2 point) {
+    return point.x < edgeWidth && point.y < cornerHeight;
+}
 
 Area clickScript::hotZone() {
     const Vec2 size = screen().size();
@@ -76,7 +76,7 @@ void clickScript::update() {
         return;
 
     if (main_->openedPanelByRadar) {
-        if (in.released(primary) && gameClock().step() >= radarTapOverAtStep_)
+        if (in.released(primary) && !recentlyOpenedRemotely())
             main_->closeAircraftPanel();
         return;
     }
@@ -99,7 +99,7 @@ void clickScript::onRelease(Vec2 point) {
             // This tap names its aircraft, so it takes over from an open panel instead of only closing it.
             main_->closeAircraftPanel();
             main_->panelIsOpen = false;
-            select(*waiting, point);
+            main_->openAircraftPanel(*waiting, point);
             return;
         }
     }
@@ -118,18 +118,13 @@ void clickScript::onRelease(Vec2 point) {
     const float radius = pickRadius(nearest.distanceFromCamera, Camera::main().fieldOfView < zoomedInBelow) *
                          (GameManager::forMobile ? 1.5f : 1) * GameManager::screenResAdjustment;
     if (nearest.aircraft && nearest.pixelsAway < radius)
-        select(*nearest.aircraft, point);
+        main_->openAircraftPanel(*nearest.aircraft, point);
 }
 
 void clickScript::onRightClick(Vec2 point) {
     const Candidate nearest = nearestTo(point);
     if (nearest.aircraft && nearest.pixelsAway < pickRadius(nearest.distanceFromCamera, false))
         nearest.aircraft->toggleTag();
-}
-
-void clickScript::select(Aircraft& aircraft, Vec2 point) {
-    activePlane = aircraft.object();
-    main_->openAircraftPanel(aircraft, point);
 }
 
 clickScript::Candidate clickScript::nearestTo(Vec2 point) const {
@@ -147,19 +142,23 @@ clickScript::Candidate clickScript::nearestTo(Vec2 point) const {
     return nearest;
 }
 
-void clickScript::pickFromRadar(int aircraftNumber) {
+void clickScript::radarSetsActivePlane(int aircraftNumber) {
     Aircraft& ac = *main_->activeAirport->aircraftScriptList.at(static_cast<std::size_t>(aircraftNumber));
     log::debug("aircraftNumber {} speed {}", aircraftNumber, ac.speed);
-    select(ac, radarPanelPoint);
+    main_->openAircraftPanel(ac, radarPanelPoint);
     main_->openedPanelByRadar = main_->aircraftWithOpenPanel == &ac;
     radarTapOverAtStep_ = gameClock().step() + radarTapSteps;
+}
+
+bool clickScript::recentlyOpenedRemotely() const {
+    return gameClock().step() < radarTapOverAtStep_;
 }
 
 void RadarTargetClickScript::targetClicked() {
     if (dispatcher().panelIsOpen)
         dispatcher().closeAircraftPanel();
     else
-        requireObject("Cameras/TowerCam").require<clickScript>().pickFromRadar(aircraftNumber);
+        requireObject("Cameras/TowerCam").require<clickScript>().radarSetsActivePlane(aircraftNumber);
 }
 
 void RadarTargetClickScript::down_target() {

@@ -14,16 +14,17 @@ class Main;
 /// On "Cameras/TowerCam". A tap picks the aircraft nearest on screen, and a right click toggles its tag.
 class clickScript : public Component {
 public:
-    /// The last pick.
-    Ref<Object> activePlane;
+    /// Screen pixels in the lower left, where a thumb reaches for the zoom slider. They pick and turn
+    /// nothing.
+    static bool inIgnoredCorner(Vec2 point);
 
     /// While the cab is off, a tap here selects the aircraft that has waited longest for taxi. Screen pixels.
     static Area hotZone();
     /// That aircraft, or null.
     Aircraft* longestWaiting() const;
 
-    /// Opens the panel of the aircraft with this pool index, for a tap on its radar target.
-    void pickFromRadar(int aircraftNumber);
+    /// For a tap on a radar target: opens the panel of the aircraft with this pool index.
+    void radarSetsActivePlane(int aircraftNumber);
 
 private:
     struct Candidate {
@@ -36,12 +37,12 @@ private:
     void update() override;
     void onRelease(Vec2 point);
     void onRightClick(Vec2 point);
-    void select(Aircraft& aircraft, Vec2 point);
+    /// A release so soon after a tap on a radar target belongs to that tap, and must not close its panel.
+    bool recentlyOpenedRemotely() const;
     Candidate nearestTo(Vec2 point) const;
 
     Ref<Main> main_;
     Vec2 mouseDownPoint_{0};
-    /// Before this step a release belongs to the tap on a radar target, and must not close its panel.
     std::uint64_t radarTapOverAtStep_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "shift/saved_settings.h"
 
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/store.h"
 #include "shift/main.h"
@@ -30,7 +31,7 @@ void applySetting(Setting setting, float value) {
 void loadSavedSettings() {
     if (store().getInt("setControlRoomToOff") != 1) {
         log::debug("control room initializes off");
-        store().setFloat("controlRoom", 0);
+        store().setFloat(keyOf(Setting::controlRoom), 0);
         store().setInt("setControlRoomToOff", 1);
     }
 
@@ -38,6 +39,14 @@ void loadSavedSettings() {
         applySetting(setting, valueOf(setting));
     if (GameManager::gameMode == GameMode::buildingTraffic)
         GameManager::busyness = defaultOf(Setting::trafficRate);
+}
+
+void applyVolumes(const Object& towerCam) {
+    const std::array volumes{GameManager::musicVol, GameManager::soundsVol, GameManager::voicesVol,
+                             GameManager::soundsVol};
+    const std::vector<AudioSource*> channels = towerCam.getAll<AudioSource>();
+    for (std::size_t i = 0; i < std::min(channels.size(), volumes.size()); ++i)
+        channels[i]->volume = volumes[i];
 }
 
 } // namespace zv

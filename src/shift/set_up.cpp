@@ -3,7 +3,6 @@
 
 #include "aircraft/emergency_services.h"
 #include "aircraft/sound_player.h"
-#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/graphics/rain.h"
 #include "engine/store.h"
@@ -12,6 +11,8 @@
 #include "shift/airport_rules.h"
 #include "shift/emergency.h"
 #include "shift/main.h"
+#include "shift/saved_settings.h"
+#include "shift/tower_height.h"
 #include "shift/wind_sock.h"
 #include "state/game_manager.h"
 #include "state/stats.h"
@@ -20,11 +21,8 @@ namespace zv {
 namespace {
 
 constexpr float pavementElevation = 6.8f;
-constexpr float highestChosenRate = 10;
 constexpr float fixedStartingRate = 5;
 constexpr float windSockSwing = 20;
-constexpr float tallestTower = 400;
-constexpr float cabBelowEye = 2;
 const Vec3 outOfSight{10000, 10000, 10000};
 
 template <class T>
@@ -61,7 +59,7 @@ void KingstonJamaica::start() {
     applyTowerCab();
     setTowerHeight();
     setWindSocks();
-    setUpSound();
+    applyVolumes(object());
 
     buildPool();
     setUpGates();
@@ -83,9 +81,10 @@ void KingstonJamaica::findSceneObjects() {
     sounds_ = object().require<SoundPlayer>();
     forestFire = object().get<Wildfire>();
     aircraftParent_ = requireObject("aircraftParent");
-    radarPanels_ = {requireObject("UI/Panels/Panel_Toolbar/newRadarScreens/NewRadarPanel"),
-                    requireObject("UI/Panels/Panel_Toolbar/newRadarScreens/NewAsdePanel")};
-    radarCameras_ = {requireObject("radarCams/radarCam"), requireObject("radarCams/ASDECam")};
+    newRadar_ = requireObject("UI/Panels/Panel_Toolbar/newRadarScreens/NewRadarPanel");
+    newAsde_ = requireObject("UI/Panels/Panel_Toolbar/newRadarScreens/NewAsdePanel");
+    radarCam_ = requireObject("radarCams/radarCam");
+    ASDECam_ = requireObject("radarCams/ASDECam");
     sanitySlider_ = componentOf<Slider>("sanitySlider");
     trafficRateValueText_ = componentOf<Text>("trafficRateValueText");
     trafficRateHeaderText = componentOf<Text>("UI/Panels/TrafficRate/Panel/labelText");
@@ -125,18 +124,10 @@ void KingstonJamaica::layOutDisplay() {
     sanitySlider_->setValue(Stats::sessionSanity);
 }
 
-void KingstonJamaica::setUpSound() {
-    const float volumes[] = {GameManager::musicVol, GameManager::soundsVol, GameManager::voicesVol,
-                             GameManager::soundsVol};
-    const std::vector<AudioSource*> channels = object().getAll<AudioSource>();
-    for (std::size_t i = 0; i < std::min(channels.size(), std::size(volumes)); ++i)
-        channels[i]->volume = volumes[i];
-}
-
 void KingstonJamaica::limitTrafficRate() {
     if (GameManager::busyness > highestChosenRate) {
         GameManager::busyness = highestChosenRate;
-        store().setFloat("trafficRate", highestChosenRate);
+        store().setFloat(keyOf(Setting::trafficRate), highestChosenRate);
     }
     if (GameManager::gameMode == GameMode::buildingTraffic || GameManager::gameMode == GameMode::move100)
         GameManager::busyness = fixedStartingRate;
@@ -155,11 +146,10 @@ void KingstonJamaica::setWindSocks() {
 void KingstonJamaica::setTowerHeight() {
     if (GameManager::airport != Airport::LosAngeles)
         return;
-    if (store().getFloat("towerHeight") == 0)
-        store().setFloat("towerHeight", 0.5f);
-    const float eye = tallestTower * store().getFloat("towerHeight");
-    transform().setHeight(eye);
-    towerCab->transform().setHeight(eye - cabBelowEye);
+    const std::string_view key = keyOf(Setting::towerHeight);
+    if (store().getFloat(key) == 0)
+        store().setFloat(key, defaultOf(Setting::towerHeight));
+    raiseTower(object(), *towerCab, store().getFloat(key));
 }
 
 } // namespace zv

@@ -4,6 +4,7 @@
 #include "aircraft/aircraft.h"
 #include "aircraft/emergency_services.h"
 #include "aircraft/sound_player.h"
+#include "engine/clock.h"
 #include "engine/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr std::string_view hiddenByTheFade[] = {"UI/Panels/Counter", "UI/Panels/TrafficRate",
                                                 "UI/Panels/achievementNotification",
                                                 "UI/Panels/Panel_Toolbar", "UI/Panels/zorTweets"};
+
+constexpr double secondsPerShade = 0.02;
 
 std::string resultText() {
     if (GameManager::gameMode == GameMode::move100)
@@ -34,7 +37,7 @@ void KingstonJamaica::endGameDueSuccess() {
     requireObject("UI/Panels/PopupGameOver/Panel/ReplayButton").setActive(false);
     emergency->stopRoutines();
     if (isFireMode(GameManager::gameMode))
-        showGameOver("THE FIRE HAS BEEN EXTINGUISHED!", fireCompletionText_);
+        showGameOver("THE FIRE HAS BEEN EXTINGUISHED!", fireCompletionTempString_);
     else if (GameManager::gameMode == GameMode::move100)
         showGameOver("EXCELLENT JOB!", resultText());
     else
@@ -74,8 +77,12 @@ Routine KingstonJamaica::Fade() {
             panel->setActive(false);
 
     gameOverInternalCanvas->alpha = 0;
-    for (gameOverCanvas->alpha = 0; gameOverCanvas->alpha < 0.95f; gameOverCanvas->alpha += 0.01f)
-        co_await seconds(0.02f);
+    // Counted from the start, since each wait on its own would be rounded up to two whole steps.
+    double due = gameClock().preciseTime();
+    for (gameOverCanvas->alpha = 0; gameOverCanvas->alpha < 0.95f; gameOverCanvas->alpha += 0.01f) {
+        due += secondsPerShade;
+        co_await seconds(static_cast<float>(due - gameClock().preciseTime()));
+    }
     gameOverCanvas->alpha = gameOverInternalCanvas->alpha = 1;
 
     pauseFunction();
@@ -97,10 +104,10 @@ void KingstonJamaica::replay() {
             run(ac->replayRoutine());
         }
     }
-    run(CountReplayFrames());
+    run(countReplayFrames());
 }
 
-Routine KingstonJamaica::CountReplayFrames() {
+Routine KingstonJamaica::countReplayFrames() {
     while (replayFrameCount < ReplayRecording::capacity) {
         ++replayFrameCount;
         co_await nextFrame();

@@ -1,18 +1,19 @@
-// The three views, the tower cab and the data tags.
+// The three views, and the tower cab.
 #include "shift/kingston_jamaica.h"
 
-#include "aircraft/aircraft.h"
+#include "aircraft/compass.h"
+#include "engine/clock.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/rain.h"
 #include "engine/ui/controls.h"
 #include "shift/main.h"
 #include "shift/view_weather.h"
-#include "state/game_manager.h"
 
 namespace zv {
 namespace {
 
-enum ViewChoice { towerView = 1, thresholdView, skyView, backFromPilotView };
+/// A crash within this many degrees of the middle of the view needs no turning to.
+constexpr float inPlainView = 25;
 
 float yawOf(const Camera& view) {
     return view.transform().localEulerAngles().y;
@@ -21,10 +22,6 @@ float yawOf(const Camera& view) {
 void setYaw(Camera& view, float yaw) {
     const Vec3 angles = view.transform().localEulerAngles();
     view.transform().setLocalEulerAngles({angles.x, yaw, angles.z});
-}
-
-bool tagsAlwaysOn() {
-    return GameManager::aircraftLabelSetting == AicraftLabelSetting::alwaysOn;
 }
 
 } // namespace
@@ -44,7 +41,7 @@ void KingstonJamaica::toggleCameras(int cameraChoice) {
         return;
     if (cameraChoice != skyView) {
         const bool tower = cameraChoice == towerView;
-        // A pilot's view has remembered both already.
+        // Coming from the sky view, the other view takes over its yaw. A pilot's view has remembered both.
         if (!main_->aircraftWithActiveCamera)
             (tower ? main_->rememberCam2RadarY : main_->rememberCam1RadarY) = yawOf(Camera::main());
         setYaw(view, tower ? main_->rememberCam1RadarY : main_->rememberCam2RadarY);
@@ -57,13 +54,30 @@ void KingstonJamaica::toggleCameras(int cameraChoice) {
 void KingstonJamaica::enableOnly(Camera& view) {
     for (const Ref<Camera>& each : {cam1, cam2, cam3})
         each->setEnabled(each == &view);
-    if (const Ref<Object> flown = std::exchange(main_->aircraftWithActiveCamera, nullptr))
-        flown->child("PilotCam").require<Camera>().setEnabled(false);
+    main_->setPilotView(nullptr);
 }
 
 void KingstonJamaica::leavePilotView() {
     if (main_->aircraftWithActiveCamera)
         toggleCameras(towerView);
+}
+
+void KingstonJamaica::lookTowards(Vec3 place) {
+    const Vec3 offset = place - transform().position();
+    const float bearing = compass::fixDegrees(compass::bearing(offset.x, offset.z));
+    if (compass::apartByMoreThan(std::abs(yawOf(*cam1) - bearing), inPlainView))
+        run(aimTowerCamera(bearing));
+}
+
+/// Gives way to a later aim: two that pulled against each other would hold the view between them for good.
+Routine KingstonJamaica::aimTowerCamera(float newRot) {
+    constexpr float nearEnough = 3;
+    constexpr float briskness = 8;
+    const int aim = ++aimsBegun_;
+    while (aim == aimsBegun_ && std::abs(yawOf(*cam1) - newRot) > nearEnough) {
+        setYaw(*cam1, lerp(yawOf(*cam1), newRot, briskness * gameClock().deltaTime()));
+        co_await nextFrame();
+    }
 }
 
 void KingstonJamaica::cameraZoom() {
@@ -79,9 +93,9 @@ void KingstonJamaica::turnRadarsToView() {
     else if (cam3->enabled())
         turn = 68 - yawOf(*cam3);
 
-    for (const Ref<Object>& panel : radarPanels_)
+    for (const Ref<Object>& panel : {newRadar_, newAsde_})
         panel->transform().setEulerAngles({0, 0, 90 - turn});
-    for (const Ref<Object>& camera : radarCameras_) {
+    for (const Ref<Object>& camera : {radarCam_, ASDECam_}) {
         const float pitch = camera->transform().localEulerAngles().x;
         camera->transform().setEulerAngles({pitch, pitch, turn});
     }
@@ -99,48 +113,6 @@ void KingstonJamaica::towerCabOff() {
 
 void KingstonJamaica::applyTowerCab() {
     Main::controlRoom == ControlRoom::on ? towerCabOn() : towerCabOff();
-}
-
-// The tag of an aircraft out of play is never shown: nothing would move it or take it away.
-
-void KingstonJamaica::setTagsOn() {
-    for (const Ref<Aircraft>& ac : aircraftScriptList)
-        ac->aircraftLabel->setActive(ac->object().active());
-}
-
-void KingstonJamaica::setTagsOff() {
-    for (const Ref<Aircraft>& ac : aircraftScriptList)
-        ac->aircraftLabel->setActive(ac->object().active() && ac->flightPhase == FlightPhase::requestingTaxi);
-}
-
-void KingstonJamaica::hideTags() {
-    for (const Ref<Object>& tag : aircraftLabelList)
-        tag->setActive(false);
-}
-
-void KingstonJamaica::restoreTags() {
-    tagsAlwaysOn() ? setTagsOn() : setTagsOff();
-}
-
-void KingstonJamaica::suspendTags() {
-    if (tagsAlwaysOn())
-        setTagsOff();
-}
-
-void KingstonJamaica::unsuspendTags() {
-    if (tagsAlwaysOn())
-        setTagsOn();
-}
-
-void KingstonJamaica::hideTagsFromPilotCam() {
-    main_->rememberIfTagsWereOnBeforePilotCam = tagsAlwaysOn();
-    GameManager::aircraftLabelSetting = AicraftLabelSetting::clickOn;
-}
-
-void KingstonJamaica::showTagsAfterPilotCam() {
-    if (main_->rememberIfTagsWereOnBeforePilotCam)
-        GameManager::aircraftLabelSetting = AicraftLabelSetting::alwaysOn;
-    restoreTags();
 }
 
 } // namespace zv

@@ -3,7 +3,6 @@
 #include "engine/store.h"
 
 namespace zv {
-
 namespace {
 
 struct Row {

@@ -21,6 +21,9 @@ enum class Setting {
 
 inline constexpr auto allSettings = membersUpTo<Setting::voicesVolume>();
 
+/// The most traffic that a player can ask for. A game mode may send more.
+inline constexpr float highestChosenRate = 10;
+
 std::string_view keyOf(Setting setting);
 float defaultOf(Setting setting);
 

@@ -77,9 +77,8 @@ TEST_F(SettingsTest, ModesThatSetTheirOwnTrafficRateKeepIt) {
     EXPECT_LT(requireObject("Settings/Panel/TrafficRate").require<Rect>().onScreen().end().x, 0);
 }
 
-TEST(SettingsAtStartTest, LeavingTheScreenAppliesTheSettingsAndWritesThemToDisk) {
-    StoreBackend disk;
-    lab::Rig rig{{.storeBackend = &disk}};
+TEST(SettingsAtStartTest, LeavingTheScreenAppliesTheSettingsAndStoresThem) {
+    lab::Rig rig;
     resetGameState();
     scenes().add("ChooseLevel", [] { return ScenePlan{}; });
     createObject("game").add<GameManager>();
@@ -106,7 +105,7 @@ TEST(SettingsAtStartTest, LeavingTheScreenAppliesTheSettingsAndWritesThemToDisk)
     EXPECT_EQ(GameManager::busyness, 2);
     EXPECT_EQ(GameManager::weather, Weather::sun);
     EXPECT_EQ(GameManager::musicVol, 0.25f);
-    EXPECT_EQ(disk.load().at("trafficRate"), StoreValue{2.5f});
+    EXPECT_EQ(valueOf(Setting::trafficRate), 2.5f);
     EXPECT_EQ(rig.brokenSteps(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "presentation/cameras/pinch_zoom.h"
+#include "support/near.h"
 
 namespace zv {
 namespace {
@@ -87,6 +88,22 @@ TEST_F(CamerasTest, AnOrthographicCameraHasOnlyALowerLimit) {
     EXPECT_EQ(camera.orthographicSize, 0.1f);
 }
 
+TEST_F(CamerasTest, EachLetterAndEachArrowTurnsEveryView) {
+    const std::tuple<Key, Key, Vec2> turns[] = {{Key::w, Key::up, {0, -1}},
+                                                {Key::s, Key::down, {0, 1}},
+                                                {Key::a, Key::left, {-2, 0}},
+                                                {Key::d, Key::right, {2, 0}}};
+    for (const int choice : {1, 2, 3}) {
+        shift().toggleCameras(choice);
+        for (const auto& [letter, arrow, aStep] : turns) {
+            view().transform().setLocalEulerAngles({0, 90, 0});
+            rig->pressKey(letter, 2);
+            rig->pressKey(arrow, 3);
+            EXPECT_THAT((Vec2{yaw() - 90, pitch()}), Near(aStep * 5.0f, 0.01f)) << choice;
+        }
+    }
+}
+
 TEST_F(CamerasTest, ShiftFliesTheSkyViewButNotIntoTheGround) {
     shift().toggleCameras(3);
     view().transform().setPosition({0, 100, 0});
@@ -96,6 +113,12 @@ TEST_F(CamerasTest, ShiftFliesTheSkyViewButNotIntoTheGround) {
     rig->pressKey(Key::d, 3);
     EXPECT_LT(glm::distance(view().transform().position(), Vec3{30, 10, 346.41f}), 0.05f);
     EXPECT_NEAR(pitch(), 30, 0.001f);
+
+    input().push(KeyChanged{Key::leftShift, false});
+    input().push(KeyChanged{Key::rightShift, true});
+    rig->pressKey(Key::s, 2);
+    rig->pressKey(Key::a, 3);
+    EXPECT_THAT(view().transform().position(), Near(Vec3{0, 20, 329.09f}, 0.05f));
 }
 
 TEST_F(CamerasTest, KeysThatAreInstructionsLeaveTheViewAloneWhileAPanelIsOpen) {
@@ -112,6 +135,7 @@ TEST_F(CamerasTest, FullScreenTogglesOnceAPressAndEndsWithTheShift) {
     rig->pressKey(Key::h, 4);
     EXPECT_FALSE(interfaceInView());
     EXPECT_FALSE(aircraftIn(FlightPhase::downWind).aircraftLabel->active());
+    EXPECT_FALSE(shift().spawnArrival()->aircraftLabel->active());
     rig->pressKey(Key::h);
     EXPECT_TRUE(interfaceInView());
 
@@ -119,6 +143,16 @@ TEST_F(CamerasTest, FullScreenTogglesOnceAPressAndEndsWithTheShift) {
     beginShift();
     rig->pressKey(Key::h);
     EXPECT_LT(middleOf("pauseButton").x, -5000);
+}
+
+TEST_F(CamerasTest, APilotsViewEnteredFromTheFullScreenStillHasItsWayOut) {
+    rig->pressKey(Key::h);
+    main().openAircraftPanel(aircraftIn(FlightPhase::requestingTaxi), Vec2{600, 400});
+    rig->step();
+    ASSERT_TRUE(rig->tap("Panel_RequestingTaxi/Panel/pilotCam"));
+    rig->step();
+    ASSERT_TRUE(rig->tap("LeavePilotView"));
+    EXPECT_TRUE(shift().cam1->enabled());
 }
 
 } // namespace

@@ -154,8 +154,12 @@ TEST_F(RadarTest, TheNextShiftRestoresThePanelAndResizesFromThere) {
     EXPECT_EQ(groundRadar().target(0).rect().size(), Vec2{80});
     rig->drag(centreOf(groundRadar()) + Vec2{0, -80}, {400, 220});
 
+    store().setFloat("savedRadarSizeDeltaX", 280);
+    store().setFloat("savedRadarSizeDeltaY", 280);
+
     screen().setWindowSize({2560, 1440});
     beginShift();
+    EXPECT_EQ(radar().target(0).rect().size(), Vec2{80});
     EXPECT_LT(glm::distance(centreOf(groundRadar()), Vec2{800, 600}), 0.01f);
     rig->drag(middleOf(handle), middleOf(handle) + Vec2{-100, 0});
     EXPECT_FLOAT_EQ(groundRadar().width(), 300);

@@ -118,6 +118,29 @@ TEST_F(AnEmergency, CallsOffTheTendersWhenTheirAircraftIsHit) {
     EXPECT_LT(shift->passengerGroup1->transform().position().y, 0);
 }
 
+TEST_F(AnEmergency, HasTendersThatTurnBackForASecondCallAndStayInSight) {
+    beginEmpty();
+    Aircraft& first = place({0, 0, 0});
+    first.groundAssistanceRequired = true;
+    ASSERT_TRUE(rig.waitUntil([&] { return tender().fireTruckState == State::retreat; }, 60));
+    rig.wait(20);
+    place({5000, 0, 0}).groundAssistanceRequired = true;
+    rig.wait(25);
+    EXPECT_EQ(tender().fireTruckState, State::attend);
+    EXPECT_GT(tender().transform().position().y, 0);
+}
+
+TEST_F(AnEmergency, SendsNoAircraftRoundAgainThatHasLandedMeanwhile) {
+    beginEmpty();
+    Aircraft& ac = *shift->spawnArrival();
+    ac.trafficJam();
+    ASSERT_TRUE(rig.waitUntil([&] { return ac.flightPhase == FlightPhase::landingRoll; }, 300));
+    const Ref<AircraftPath> route = ac.aircraftPath;
+    generator().emergencyPreSetup(ac, medical_issue);
+    rig.wait(3);
+    EXPECT_EQ(ac.aircraftPath, route);
+}
+
 TEST_F(AnEmergency, OfTheHydraulicsCannotLandTheAircraftAcrossTheRunway) {
     beginEmpty();
     Aircraft& ac = arrivalWith(hydraulic);

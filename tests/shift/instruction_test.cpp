@@ -1,3 +1,4 @@
+#include "aircraft/aircraft_path.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/controls.h"
 #include "shift/aircraft_panel.h"
@@ -128,21 +129,106 @@ TEST_F(Instructing, AnOpenPanelFollowsItsAircraftIntoAnyNewPhase) {
     EXPECT_EQ(panel(), "") << "no button may rescue a doomed aircraft";
 }
 
-TEST_F(Instructing, AKeyActsOnlyInItsPhasesAndAlwaysClosesThePanel) {
+/// An instruction, the two ways to give it, and the sign that it was obeyed.
+struct Order {
+    FlightPhase phase;
+    const char* button;
+    std::optional<Key> key;
+    bool (*obeyed)(const Aircraft&);
+};
+
+template <Instruction clearance>
+bool holds(const Aircraft& ac) {
+    return ac.instruction == clearance;
+}
+
+template <SpeedAdjustment pace>
+bool flies(const Aircraft& ac) {
+    return ac.speedAdjustment == pace;
+}
+
+const Order orders[] = {
+    {taxiOut, "TakeOff", Key::t, holds<Instruction::takeoff>},
+    {pastHoldLine, "TakeOff", Key::t, holds<Instruction::takeoff>},
+    {taxiOut, "iTakeOff", {}, [](const Aircraft& ac) { return ac.immediateTakeoffAssigned; }},
+    {taxiOut, "LineUp", Key::l, holds<Instruction::lineUp>},
+    {pastHoldLine, "LineUp", Key::l, holds<Instruction::lineUp>},
+    {taxiOut, "HoldShort", Key::h, holds<Instruction::holdShort>},
+    {taxiShort, "HoldShort", Key::h, holds<Instruction::holdShort>},
+    {taxiShort, "Cross", Key::c, holds<Instruction::cross>},
+    {downWind, "Faster", Key::f, flies<SpeedAdjustment::faster>},
+    {final, "Faster", Key::f, flies<SpeedAdjustment::faster>},
+    {climbout, "Faster", Key::f, flies<SpeedAdjustment::faster>},
+    {baseLeg, "Slower", Key::s, flies<SpeedAdjustment::slower>},
+    {goAround, "Slower", Key::s, flies<SpeedAdjustment::slower>},
+    {runwayChange, "Slower", Key::s, flies<SpeedAdjustment::slower>},
+    {final, "GoAround", Key::g, [](const Aircraft& ac) { return ac.flightPhase == goAround; }},
+    {landingRoll, "ExpediteOff", Key::e, [](const Aircraft& ac) { return ac.expeditingOff; }},
+};
+
+TEST_F(Instructing, EveryOrderCanBeGivenByItsButtonAndByItsKey) {
     beginEmpty();
-    const std::tuple<FlightPhase, Key, Instruction> cases[] = {
-        {taxiOut, Key::l, Instruction::lineUp},    {pastHoldLine, Key::t, Instruction::takeoff},
-        {taxiShort, Key::t, Instruction::takeoff}, {taxiShort, Key::h, Instruction::holdShort},
-        {taxiOut, Key::c, Instruction::holdShort}, {taxiShort, Key::c, Instruction::cross},
-        {taxiOut, Key::h, Instruction::holdShort}};
+    shift->pauseFunction();
+    for (const Order& order : orders) {
+        for (const bool byKey : {false, true}) {
+            if (byKey && !order.key)
+                continue;
+            SCOPED_TRACE(std::string{nameOf(order.phase)} + ' ' + order.button + (byKey ? " by key" : ""));
+            Aircraft& ac = *shift->spawnArrival();
+            ac.flightPhase = order.phase;
+            if (order.obeyed(ac))
+                ac.instruction = Instruction::lineUp;
+            ASSERT_FALSE(order.obeyed(ac));
+
+            open(ac);
+            if (byKey)
+                rig.pressKey(*order.key);
+            else
+                EXPECT_TRUE(rig.tap(panel() + "/Panel/" + order.button));
+            EXPECT_TRUE(order.obeyed(ac));
+            EXPECT_EQ(selected(), nullptr);
+            EXPECT_FALSE(GameManager::fullScreenOn);
+            ac.removeExpiredAircraft();
+        }
+    }
+}
+
+TEST_F(Instructing, TheButtonAndTheKeyEachExtendTheApproach) {
+    beginEmpty();
+    Aircraft& ac = *shift->spawnArrival();
+    const Waypoint& turn = ac.aircraftPath->point(RoutePoint::lb);
+    const float atFirst = turn.x;
+    open(ac);
+    ASSERT_TRUE(rig.tap("Panel_Inbound/Panel/Extend"));
+    const float extension = turn.x - atFirst;
+    EXPECT_GT(std::abs(extension), 100);
+    open(ac);
+    rig.pressKey(Key::e);
+    EXPECT_NEAR(turn.x, atFirst + 2 * extension, 0.1f);
+}
+
+TEST_F(Instructing, AKeyOutsideItsPhasesOnlyClosesThePanel) {
+    beginEmpty();
     Aircraft& ac = inView();
-    for (const auto& [phase, key, instruction] : cases) {
+    for (const auto& [phase, key] : {std::pair{taxiShort, Key::t}, {taxiOut, Key::c}, {taxiIn, Key::l}}) {
         ac.flightPhase = phase;
         open(ac);
         rig.pressKey(key);
-        EXPECT_EQ(ac.instruction, instruction) << nameOf(phase);
+        EXPECT_EQ(ac.instruction, Instruction::holdShort) << nameOf(phase);
         EXPECT_EQ(selected(), nullptr);
-        EXPECT_FALSE(GameManager::fullScreenOn);
+    }
+}
+
+TEST_F(Instructing, AtLosAngelesTheSideGatesOfferOnlyTheirOwnRunwaysUntilThePushbackEnds) {
+    begin({.airport = Airport::LosAngeles});
+    for (const auto& [gate, buttons, runwayOfC] : {std::tuple{1, 2u, 4}, {5, 4u, 3}, {8, 2u, 2}}) {
+        Aircraft& ac = slot(gate - 1);
+        open(ac);
+        EXPECT_EQ(offered().size(), buttons) << gate;
+        ASSERT_TRUE(rig.tap("Panel_RequestingTaxi/Panel/runwayC"));
+        EXPECT_EQ(ac.departureRunway, runwayOfC) << gate;
+        open(ac);
+        EXPECT_EQ(panel(), "Panel_RequestingTaxi");
     }
 }
 
@@ -187,6 +273,13 @@ TEST_F(Instructing, TheTowerAndThresholdViewsComeBackAsTheyWereLeft) {
     EXPECT_EQ(yaw(), 200);
     shift->toggleCameras(2);
     EXPECT_EQ(yaw(), 325);
+
+    shift->toggleCameras(3);
+    const float skyYaw = yaw();
+    shift->toggleCameras(1);
+    EXPECT_EQ(yaw(), 200);
+    shift->toggleCameras(2);
+    EXPECT_EQ(yaw(), skyYaw) << "the view passed over on the way down takes the sky view's yaw";
 }
 
 } // namespace

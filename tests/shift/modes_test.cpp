@@ -133,6 +133,25 @@ TEST_F(Modes, ACrashEndsTheShiftAndNoReplayChangesItsResult) {
     EXPECT_LT(Stats::sessionTimeElapsed, 900);
 }
 
+TEST_F(Modes, NobodyArrivesAfterAFatalCrashAndTheWindowFadesInWithinTwoSeconds) {
+    beginEmpty({.mode = buildingTraffic});
+    collide();
+    ASSERT_TRUE(rig.waitUntil([&] { return shift->popupGameOver->active(); }, 5.1f));
+    EXPECT_EQ(inPlay(), 0);
+    const float shownAt = gameClock().time();
+    awaitGameOver();
+    EXPECT_NEAR(gameClock().time() - shownAt, 1.92f, 0.02f);
+}
+
+TEST_F(Modes, QuittingTheGameInMidShiftKeepsABestResult) {
+    begin();
+    move(3);
+    shift->adjustScore(3);
+    ASSERT_TRUE(rig.tap("quitButton"));
+    ASSERT_TRUE(rig.tap("PopupQuit/Panel/QuitGame"));
+    EXPECT_EQ(best(continuousPlay), 3);
+}
+
 TEST_F(Modes, OnlyTheBestFireTimeIsARecordThoughTheLastIsKeptForTheServer) {
     const std::tuple<int, bool, const char*> runs[] = {{605, false, "10:05"},
                                                        {900, false, "10:05"},

@@ -89,5 +89,12 @@ TEST_F(ShiftStart, AFullPoolBringsNoMore) {
     EXPECT_EQ(shift->spawnArrival(), nullptr);
 }
 
+TEST_F(ShiftStart, TheTowerAtLosAngelesStandsAtTheStoredHeight) {
+    store().setFloat("towerHeight", 0.75f);
+    begin({.airport = Airport::LosAngeles});
+    EXPECT_EQ(shift->transform().position().y, 300);
+    EXPECT_EQ(shift->towerCab->transform().position().y, 298);
+}
+
 } // namespace
 } // namespace zv

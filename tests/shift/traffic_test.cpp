@@ -129,5 +129,13 @@ TEST_F(Traffic, ACrashBringsThePlayerBackFromAPilotsView) {
     EXPECT_FALSE(dispatcher().aircraftWithActiveCamera);
 }
 
+TEST_F(Traffic, TheViewSettlesOnTheLaterOfTwoCrashes) {
+    const Vec3 foot = shift->transform().position() * Vec3{1, 0, 1};
+    collide(foot - axisZ * 900.0f);
+    collide(foot - axisX * 9000.0f);
+    rig.wait(2);
+    EXPECT_NEAR(shift->transform().eulerAngles().y, 270, 3.5f);
+}
+
 } // namespace
 } // namespace zv

@@ -4,7 +4,7 @@
 #include "art/airport/groundwork.h"
 #include "art/props.h"
 #include "engine/chance.h"
-#include "frontend/settings/settings.h"
+#include "shift/tower_height.h"
 
 #include <array>
 

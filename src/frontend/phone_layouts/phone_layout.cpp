@@ -5,7 +5,6 @@
 #include "state/game_manager.h"
 
 namespace zv {
-
 namespace {
 
 void apply(const PhoneLayoutRow& row, Object& target) {

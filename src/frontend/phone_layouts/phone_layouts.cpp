@@ -1,7 +1,6 @@
 #include "frontend/phone_layouts/phone_layouts.h"
 
 namespace zv {
-
 namespace {
 
 constexpr std::nullopt_t unmoved = std::nullopt;

@@ -1,18 +1,18 @@
 #include "frontend/settings/settings.h"
 
-#include "engine/audio.h"
 #include "engine/graphics/atmosphere.h"
 #include "engine/graphics/rain.h"
+#include "engine/log.h"
 #include "presentation/cameras/camera_script.h"
+#include "shift/game_modes.h"
 #include "shift/main.h"
+#include "shift/saved_settings.h"
+#include "shift/tower_height.h"
 #include "shift/view_weather.h"
 #include "state/game_manager.h"
 
 namespace zv {
-
 namespace {
-
-constexpr float tallestTower = 400;
 
 struct Daylight {
     float rain;
@@ -25,12 +25,8 @@ constexpr Daylight rainy{.rain = 0.4f, .shadowStrength = 0.4f, .sunIntensity = 0
 
 } // namespace
 
-float cabBelowEye(Airport airport) {
-    return airport == Airport::LosAngeles || airport == Airport::Boston ? 2 : 103.984f;
-}
-
 void Settings::trafficRate() {
-    if (GameManager::gameMode == GameMode::buildingTraffic || GameManager::gameMode == GameMode::timeTrial)
+    if (setsOwnTrafficRate(GameManager::gameMode))
         return;
     apply(Setting::trafficRate);
     showTrafficRate();
@@ -44,9 +40,7 @@ void Settings::aircraftTags() {
 
 void Settings::towerHeightAdjust() {
     apply(Setting::towerHeight);
-    const float eye = tallestTower * GameManager::towerHeight;
-    transform().setHeight(eye);
-    towerCab->transform().setHeight(eye - cabBelowEye(GameManager::airport));
+    raiseTower(object(), *towerCab, GameManager::towerHeight);
 }
 
 void Settings::weather() {
@@ -59,29 +53,15 @@ void Settings::weather() {
     applyWeather(Camera::main());
 }
 
-void Settings::musicVolume() {
-    apply(Setting::musicVolume);
-    setVolume(Channel::music, GameManager::musicVol);
-}
-
-void Settings::soundsVolume() {
-    apply(Setting::soundsVolume);
-    setVolume(Channel::effects, GameManager::soundsVol);
-    setVolume(Channel::cockpit, GameManager::soundsVol);
-}
-
-void Settings::voicesVolume() {
-    apply(Setting::voicesVolume);
-    setVolume(Channel::voices, GameManager::voicesVol);
-}
-
 void Settings::close() {
-    save();
+    storeValues();
+    log::debug("resetSwipeDirection()");
     object().require<CameraScript>().resetSwipeDirection();
 }
 
-void Settings::setVolume(Channel channel, float volume) {
-    object().getAll<AudioSource>().at(indexOf(channel))->volume = volume;
+void Settings::setVolume(Setting volume) {
+    apply(volume);
+    applyVolumes(object());
 }
 
 } // namespace zv

@@ -10,9 +10,6 @@
 
 namespace zv {
 
-/// How far below the tower camera the origin of the cab's object is kept.
-float cabBelowEye(Airport airport);
-
 class Settings : public SettingsScreen {
 public:
     /// Set by the scene.
@@ -26,17 +23,14 @@ public:
     void weather();
     void controlRoom() { apply(Setting::controlRoom); }
     void comments() { apply(Setting::tweetComments); }
-    void musicVolume();
-    void soundsVolume();
-    void voicesVolume();
+    void musicVolume() { setVolume(Setting::musicVolume); }
+    void soundsVolume() { setVolume(Setting::soundsVolume); }
+    void voicesVolume() { setVolume(Setting::voicesVolume); }
 
     void close();
 
 private:
-    /// In the order of the object's audio sources.
-    enum class Channel { music, effects, voices, cockpit };
-
-    void setVolume(Channel channel, float volume);
+    void setVolume(Setting volume);
 };
 
 } // namespace zv

@@ -32,7 +32,7 @@ void SettingsAtStart::selectChooseLevel() {
 }
 
 void SettingsAtStart::close() {
-    save();
+    storeValues();
     for (const Setting setting : allSettings)
         apply(setting);
 }

@@ -9,7 +9,7 @@ namespace zv {
 
 Slider::Range rangeOf(Setting setting) {
     switch (setting) {
-    case Setting::trafficRate: return {.least = 1, .most = 10, .wholeNumbers = true};
+    case Setting::trafficRate: return {.least = 1, .most = highestChosenRate, .wholeNumbers = true};
     // Any lower, and the terminal would hide the aprons.
     case Setting::towerHeight: return {.least = 0.2f};
     case Setting::musicVolume:
@@ -33,11 +33,10 @@ void SettingsScreen::showTrafficRate() {
     trafficRateText->text = "TRAFFIC RATE\n" + numberText(GameManager::busyness);
 }
 
-void SettingsScreen::save() const {
+void SettingsScreen::storeValues() const {
     markSettingsSaved();
     for (const Setting setting : allSettings)
         store().setFloat(keyOf(setting), value(setting));
-    store().save();
 }
 
 } // namespace zv

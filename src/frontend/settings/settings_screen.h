@@ -27,8 +27,8 @@ protected:
     /// Puts a slider's value into the game-wide state, the traffic rate as a whole number.
     void apply(Setting setting) const;
     void showTrafficRate();
-    /// The sliders' values reach the disk.
-    void save() const;
+    /// They reach the disk with the store's next save.
+    void storeValues() const;
 };
 
 } // namespace zv

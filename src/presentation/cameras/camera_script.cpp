@@ -3,7 +3,6 @@
 #include "shift/main.h"
 
 namespace zv {
-
 namespace {
 
 // In degrees from level.

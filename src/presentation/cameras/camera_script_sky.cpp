@@ -1,7 +1,6 @@
 #include "presentation/cameras/camera_script_sky.h"
 
 namespace zv {
-
 namespace {
 
 constexpr float unitsPerStep = 10;

@@ -5,7 +5,6 @@
 #include "state/game_manager.h"
 
 namespace zv {
-
 namespace {
 
 constexpr float leastOrthographicSize = 0.1f;

@@ -6,12 +6,12 @@
 #include "engine/ui/widgets.h"
 #include "shift/full_screen.h"
 #include "shift/main.h"
+#include "shift/picking.h"
 #include "state/game_manager.h"
 
 #include <utility>
 
 namespace zv {
-
 namespace {
 
 // Degrees of turn for a pixel of drag, at the reference field of view. The desktop's is also the most.
@@ -22,8 +22,6 @@ constexpr float referenceView = 40;
 constexpr float desktopZoomPerNotch = 20;
 constexpr float touchZoomPerNotch = 2;
 
-/// Where a thumb reaches for the zoom slider, in pixels.
-const Vec2 ignoredCorner{40, 300};
 constexpr float levelWithin = 2;
 
 struct TurningKey {
@@ -97,9 +95,8 @@ void ViewControl::update() {
 }
 
 bool ViewControl::dragRefused() const {
-    const Vec2 pointer = input().pointer();
-    const bool inCorner = pointer.x < ignoredCorner.x && pointer.y < ignoredCorner.y;
-    return noPan_ || main_->suspendPanForRadarDrag || inCorner || !mayDrag();
+    return noPan_ || main_->suspendPanForRadarDrag || clickScript::inIgnoredCorner(input().pointer()) ||
+           !mayDrag();
 }
 
 void ViewControl::drag(Vec2 pixels) {

@@ -29,11 +29,14 @@ void ForestFire::decreaseFire(AircraftType type) {
     updateFires();
 }
 
-void ForestFire::updateFires() {
+void ForestFire::checkFireIntensityLimits() {
     fireIntensity = std::min(fireIntensity, static_cast<float>(flameCount));
     if (fireIntensity <= embers)
         fireIntensity = fireGrowthRate_ = 0;
+}
 
+void ForestFire::updateFires() {
+    checkFireIntensityLimits();
     const auto burning = static_cast<std::size_t>(roundHalfEven(fireIntensity));
     for (std::size_t i = 0; i < fireList.size(); ++i)
         fireList[i]->setActive(i < burning);

@@ -23,6 +23,7 @@ private:
     void awake() override;
     void start() override;
     void increaseFire();
+    void checkFireIntensityLimits();
     void updateFires();
 
     float fireGrowthRate_ = 0.006f; ///< A second.

@@ -1,7 +1,6 @@
 #include "presentation/radar/calibration.h"
 
 namespace zv {
-
 namespace {
 
 struct Row {

@@ -3,7 +3,6 @@
 #include "engine/graphics/camera.h"
 
 namespace zv {
-
 namespace {
 
 constexpr float gapPixels = 5;

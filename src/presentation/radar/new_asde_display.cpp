@@ -4,7 +4,6 @@
 #include "state/game_manager.h"
 
 namespace zv {
-
 namespace {
 
 constexpr RadarWindow::Keys keys{
@@ -30,7 +29,7 @@ bool NewAsdeDisplay::showsHeight(float height) const {
 RadarScope::Symbol NewAsdeDisplay::ordinarySymbol(const Aircraft& aircraft) const {
     if (aircraft.flightPhase == FlightPhase::requestingTaxi)
         return Symbol::red;
-    const bool waiting = aircraft.speed == 0 && aircraft.stopForTraffic == -1 &&
+    const bool waiting = aircraft.speed == 0 && aircraft.stopForTraffic == Aircraft::nobody &&
                          aircraft.finishedPushbackTurns && aircraft.flightPhase != FlightPhase::loading;
     return waiting ? Symbol::orange : Symbol::white;
 }

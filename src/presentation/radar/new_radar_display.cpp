@@ -6,7 +6,6 @@
 #include "state/game_manager.h"
 
 namespace zv {
-
 namespace {
 
 constexpr RadarWindow::Keys keys{

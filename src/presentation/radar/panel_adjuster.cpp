@@ -6,7 +6,6 @@
 #include "shift/main.h"
 
 namespace zv {
-
 namespace {
 
 constexpr float tapPixels = 10;

@@ -8,7 +8,6 @@
 #include "state/game_manager.h"
 
 namespace zv {
-
 namespace {
 
 constexpr float tickSeconds = 0.02f;

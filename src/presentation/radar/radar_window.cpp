@@ -3,7 +3,6 @@
 #include "engine/store.h"
 
 namespace zv {
-
 namespace {
 
 constexpr float deadZonePixels = 35;

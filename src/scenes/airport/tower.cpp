@@ -15,6 +15,7 @@
 #include "shift/kingston_jamaica.h"
 #include "shift/main.h"
 #include "shift/picking.h"
+#include "shift/tower_height.h"
 
 namespace zv {
 namespace {

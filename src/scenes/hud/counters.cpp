@@ -3,7 +3,6 @@
 #include "scenes/hud/parts.h"
 
 namespace zv::hud {
-
 namespace {
 
 constexpr float cardWidth = 196;

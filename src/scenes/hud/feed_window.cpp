@@ -1,15 +1,11 @@
 #include "scenes/hud/feed_window.h"
 
 #include "presentation/feed/zor_tweet.h"
-#include "scenes/theme.h"
+#include "scenes/hud/parts.h"
 #include "state/game_manager.h"
 
 namespace zv {
 namespace {
-
-// As the phone layout places the window.
-const Vec2 windowPosition{313, -95};
-constexpr float windowScale = 1.5f;
 
 const Vec2 cardSize{520, 96};
 constexpr float padding = 14;
@@ -25,7 +21,8 @@ Object& addCard(Object& window) {
         std::max(GameManager::screenResAdjustment, 1.0f) * ZorTweet::shownHeight - ZorTweet::slack;
     const float travel = shownAt - (ZorTweet::firstHeight + ZorTweet::slack);
     const float windowPixels = window.transform().scale().y;
-    const float cardPixels = std::min(windowPixels / windowScale, travel / (cardSize.y + 2 * margin));
+    const float cardPixels =
+        std::min(windowPixels / window.transform().localScale().y, travel / (cardSize.y + 2 * margin));
 
     const Vec2 position{0, (margin * cardPixels - shownAt) / windowPixels};
     Object& card = theme::addPanel(window, "Card", {anchors::bottomLeft, position, cardSize});
@@ -55,7 +52,8 @@ void addPost(Object& card, ZorTweet& feed) {
 } // namespace
 
 Object& addFeedWindow(Object& panels, Object& towerCam) {
-    Object& window = addRect(panels, "zorTweets", {anchors::bottomLeft, windowPosition});
+    const float windowScale = hud::phoneScale("zorTweets");
+    Object& window = addRect(panels, "zorTweets", {anchors::bottomLeft, hud::phonePosition("zorTweets")});
     window.transform().setLocalScale({windowScale, windowScale, 1});
 
     ZorTweet& feed = window.add<ZorTweet>();

@@ -2,15 +2,15 @@
 #include "scenes/hud/parts.h"
 
 #include "scenes/hud/panel_fitter.h"
+#include "shift/instruction_panels.h"
 
 namespace zv::hud {
-
 namespace {
 
 using enum theme::Tone;
 
 struct Command {
-    const char* name;
+    std::string_view name;
     const char* caption;
     Icon icon;
     std::function<void(AircraftPanel&)> handler;
@@ -39,7 +39,7 @@ const Command
 std::vector<Command> withRunways(std::vector<Command> commands, Icon icon,
                                  void (AircraftPanel::*assign)(int)) {
     int button = 0;
-    for (const char* name : {"runwayA", "runwayB", "runwayC", "runwayD"}) {
+    for (const std::string_view name : InstructionPanels::runwayButtons) {
         const auto handler = [assign, number = ++button](AircraftPanel& panel) { (panel.*assign)(number); };
         commands.push_back({name, "RUNWAY", icon, handler, primary});
     }
@@ -102,8 +102,9 @@ PanelFitter::Card addPanel(Object& panels, const Design& design, AircraftPanel& 
     PanelFitter::Card fitted{card.require<Rect>(), addHeader(card, handlers)};
     for (const Command& command : design.commands) {
         const Layout layout{.anchor = anchors::bottomLeft, .size = Vec2{PanelFitter::buttonHeight}};
-        Button& button = addTile(card, command.name, layout, {command.caption, command.icon, command.tone},
-                                 [&handlers, &command] { command.handler(handlers); });
+        Button& button =
+            addTile(card, std::string{command.name}, layout, {command.caption, command.icon, command.tone},
+                    [&handlers, &command] { command.handler(handlers); });
         fitted.buttons.emplace_back(button.object().require<Rect>());
     }
     return fitted;

@@ -6,7 +6,6 @@
 #include "shift/picking.h"
 
 namespace zv {
-
 namespace {
 
 constexpr float leastWidth = 410;

@@ -5,6 +5,18 @@
 #include "state/game_manager.h"
 
 namespace zv::hud {
+namespace {
+
+class StayInSight : public Component {
+private:
+    void update() override { transform().setPosition(Vec3{0}); }
+};
+
+const PhoneLayoutRow& phoneRow(std::string_view path) {
+    return mobile_scenes_UI.row("Panels/" + std::string{path});
+}
+
+} // namespace
 
 float scale() {
     return Canvas::scaleToFit({Screen::leastWidth, Screen::leastHeight});
@@ -19,7 +31,11 @@ float fromRulePixels(float pixels) {
 }
 
 float phoneScale(std::string_view path) {
-    return mobile_scenes_UI.row("Panels/" + std::string{path}).scale->x;
+    return phoneRow(path).scale->x;
+}
+
+Vec2 phonePosition(std::string_view path) {
+    return *phoneRow(path).position;
 }
 
 Object& addScreenLayer(Object& parent, std::string name, float unit) {
@@ -29,6 +45,10 @@ Object& addScreenLayer(Object& parent, std::string name, float unit) {
     layer.transform().setLocalScale({factor, factor, 1});
     layer.transform().setPosition(Vec3{0});
     return layer;
+}
+
+void keepInSight(Object& layer) {
+    layer.add<StayInSight>();
 }
 
 Button& addTile(Object& parent, std::string name, const Layout& layout, const theme::ButtonFace& face,

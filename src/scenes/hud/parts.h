@@ -26,11 +26,14 @@ Vec2 screenSize();
 /// One of the rules' distances, which count in pixels times `GameManager::screenResAdjustment`, in layout
 /// units.
 float fromRulePixels(float pixels);
-/// The scale that the phone layout gives to an object below "UI/Panels".
+/// The scale and the place that the phone layout gives to an object below "UI/Panels".
 float phoneScale(std::string_view path);
+Vec2 phonePosition(std::string_view path);
 
 /// A child that fills the screen, and in which a unit is `unit` layout units, whatever its parent's scale.
 Object& addScreenLayer(Object& parent, std::string name, float unit = 1);
+/// Keeps such a layer where it is when the full-screen view moves every panel away.
+void keepInSight(Object& layer);
 
 /// A button with its icon above its caption, as the children "Icon" and "Text".
 Button& addTile(Object& parent, std::string name, const Layout& layout, const theme::ButtonFace& face,

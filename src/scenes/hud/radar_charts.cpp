@@ -11,7 +11,6 @@
 #include "scenes/map_layers.h"
 
 namespace zv::hud {
-
 namespace {
 
 constexpr Colour landColour = Colour::hex(0x183337);

@@ -9,7 +9,6 @@
 #include "shift/picking.h"
 
 namespace zv::hud {
-
 namespace {
 
 /// Layout units to one of a panel's own, which all the sizes below are in.

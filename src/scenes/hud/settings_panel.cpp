@@ -5,7 +5,6 @@
 #include "scenes/setting_captions.h"
 
 namespace zv::hud {
-
 namespace {
 
 constexpr float padding = 24;

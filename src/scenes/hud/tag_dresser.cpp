@@ -7,7 +7,6 @@
 #include "state/game_manager.h"
 
 namespace zv {
-
 namespace {
 
 const Vec2 platePadding{16, 8};

@@ -4,7 +4,6 @@
 #include "engine/ui/canvas.h"
 
 namespace zv::hud {
-
 namespace {
 
 const Vec2 plateSize{84, 48};

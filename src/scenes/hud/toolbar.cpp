@@ -2,12 +2,10 @@
 #include "scenes/hud/parts.h"
 
 #include "engine/graphics/camera.h"
-#include "frontend/phone_layouts/phone_layouts.h"
 #include "presentation/cameras/camera_drawer.h"
 #include "presentation/cameras/view_control.h"
 
 namespace zv::hud {
-
 namespace {
 
 /// The phone layout sets the buttons 120 of the toolbar's units apart.
@@ -19,7 +17,7 @@ constexpr float aboveButtons = margin + buttonSide + gap;
 
 /// Already where the phone layout will put it, and as large.
 Layout placedForPhone(const std::string& path, Vec2 size, Vec2 pivot) {
-    return {anchors::bottomLeft, *mobile_scenes_UI.row("Panels/" + path).position, size, pivot};
+    return {anchors::bottomLeft, phonePosition(path), size, pivot};
 }
 
 Object& addToolButton(Object& toolbar, const std::string& name, Icon icon, std::function<void()> action) {
@@ -69,9 +67,9 @@ struct ViewButton {
 };
 
 constexpr std::array viewButtons{
-    ViewButton{"Tower", "TOWER", Icon::cellTower, 1, &AirportScript::cam1},
-    ViewButton{"Threshold", "RUNWAY", Icon::flightLand, 2, &AirportScript::cam2},
-    ViewButton{"Sky", "SKY", Icon::cloud, 3, &AirportScript::cam3},
+    ViewButton{"Tower", "TOWER", Icon::cellTower, KingstonJamaica::towerView, &AirportScript::cam1},
+    ViewButton{"Threshold", "RUNWAY", Icon::flightLand, KingstonJamaica::thresholdView, &AirportScript::cam2},
+    ViewButton{"Sky", "SKY", Icon::cloud, KingstonJamaica::skyView, &AirportScript::cam3},
 };
 
 /// Lights a view's button while that view is on.
@@ -90,7 +88,7 @@ private:
 } // namespace
 
 Object& addToolbar(Object& panels, KingstonJamaica& shift) {
-    const Vec2 firstOffset = *mobile_scenes_UI.row("Panels/Panel_Toolbar/quitButton").position * toolbarUnit;
+    const Vec2 firstOffset = phonePosition("Panel_Toolbar/quitButton") * toolbarUnit;
     Object& toolbar = addRect(panels, "Panel_Toolbar", {anchors::bottomLeft, firstButton - firstOffset});
     toolbar.transform().setLocalScale({toolbarUnit, toolbarUnit, 1});
 

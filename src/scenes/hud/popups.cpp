@@ -1,11 +1,10 @@
-// The notification window, and the popups that stop the shift: pause, quit and game over.
+// The popups that stop the shift: pause, quit and game over.
 #include "scenes/hud/parts.h"
 
 #include "engine/ui/canvas.h"
-#include "shift/achievement_notification.h"
+#include "state/game_manager.h"
 
 namespace zv::hud {
-
 namespace {
 
 using theme::Tone;
@@ -13,12 +12,6 @@ using theme::Tone;
 constexpr float padding = 28;
 constexpr float buttonHeight = 54;
 constexpr float gap = 12;
-
-/// The full-screen view moves every panel out of sight, but a shift that has ended must still say so.
-class StayInSight : public Component {
-private:
-    void update() override { transform().setPosition(Vec3{0}); }
-};
 
 struct Popup {
     Object& window;
@@ -87,13 +80,16 @@ void addQuitPopup(Object& panels, KingstonJamaica& shift) {
     theme::addButton(card, "MainMenu", cell(card, 0, 0, 2), face("MAIN MENU", Icon::home),
                      [&shift] { shift.quitSceneFunction(); });
     theme::addButton(card, "QuitGame", cell(card, 0, 1, 2), face("QUIT GAME", Icon::powerSettingsNew),
-                     [&shift] { shift.quitGame(); });
+                     [&shift] {
+                         GameManager::saveScore();
+                         shift.quitGame();
+                     });
     shift.popupQuit = window;
 }
 
 void addGameOverPopup(Object& panels, KingstonJamaica& shift) {
     const auto [window, card, title] = addPopup(panels, "PopupGameOver", {660, 270}, Icon::flag, "");
-    window.add<StayInSight>();
+    keepInSight(window);
     shift.popupGameOver = window;
     shift.gameOverCanvas = window.add<CanvasGroup>();
     shift.gameOverInternalCanvas = card.add<CanvasGroup>();
@@ -119,33 +115,7 @@ void addGameOverPopup(Object& panels, KingstonJamaica& shift) {
                      face("WATCH THE REPLAY", Icon::replay), onceSeen(&KingstonJamaica::replay));
 }
 
-Object& addNotificationIcon(Object& card, std::string name, Icon icon, Colour disc, Colour ink) {
-    Object& badge = addRect(card, std::move(name), {anchors::left, {10, 0}, Vec2{42}});
-    badge.add<Image>(disc, ImageStyle{.cornerRadius = 21});
-    theme::addIcon(badge, "Icon", {.size = Vec2{26}}, icon, ink);
-    return badge;
-}
-
 } // namespace
-
-void addNotificationWindow(Object& panels, KingstonJamaica& shift) {
-    // Where the window comes to rest: left of the screen's middle, and just short of 90 pixels down.
-    const Vec2 restingPlace{-fromRulePixels(125), -fromRulePixels(90) + 10 / scale()};
-    const Vec2 size{520, 60};
-
-    Object& window = addRect(panels, "achievementNotification", {anchors::top, {0, screenSize().y}});
-    Object& card = theme::addPanel(window, "Card", {anchors::top, Vec2{0, -margin} - restingPlace, size});
-
-    auto& notification = window.add<AchievementNotification>();
-    notification.towerCam = shift.object();
-    notification.image =
-        addNotificationIcon(card, "Award", Icon::emojiEvents, theme::accent, theme::inkOnAccent);
-    notification.image2 = addNotificationIcon(card, "Notice", Icon::campaign, theme::raised, theme::accent);
-    notification.comment =
-        theme::addLabel(card, "comment", {anchors::left, {64, 0}, size - Vec2{78, 10}}, "",
-                        {.size = 18, .align = anchors::left, .wrap = true, .lineSpacing = 1.15f});
-    shift.achievementNotification = notification;
-}
 
 void addPopups(Object& panels, KingstonJamaica& shift) {
     addPausePopup(panels, shift);

@@ -1,17 +1,13 @@
-// Signs that come and go with the state of the shift: the hot zone's cue, and the banners of the pilot's view
-// and the replay.
+// The sign on the hot zone.
 #include "scenes/hud/parts.h"
 
 #include "aircraft/aircraft.h"
-#include "engine/clock.h"
-#include "engine/graphics/camera.h"
 #include "shift/main.h"
 #include "shift/picking.h"
 
 #include <fmt/format.h>
 
 namespace zv::hud {
-
 namespace {
 
 /// Lights the hot zone while a tap on it would select somebody, and says who.
@@ -35,38 +31,6 @@ private:
     Ref<const clickScript> picker_;
     Ref<Object> sign_;
     Ref<Text> who_;
-};
-
-/// The pilot's view can end in many ways, so this watches for it rather than being told.
-class ViewBanners : public Component {
-public:
-    ViewBanners(KingstonJamaica& shift, Object& pilot, Object& replay)
-        : shift_(shift), pilot_(pilot), replay_(replay) {}
-
-private:
-    void update() override {
-        KingstonJamaica& shift = *shift_;
-        const bool running = shift.outcome() == KingstonJamaica::Outcome::running;
-        const bool inCockpit = !shift.cam1->enabled() && !shift.cam2->enabled() && !shift.cam3->enabled();
-        if (inCockpit != inCockpit_) {
-            inCockpit_ = inCockpit;
-            if (inCockpit) {
-                shift.hideTagsFromPilotCam();
-                shift.setTagsOff();
-            } else {
-                shift.showTagsAfterPilotCam();
-            }
-            if (!running)
-                shift.hideTags();
-        }
-        pilot_->setActive(inCockpit && running);
-        replay_->setActive(shift.replaying && !shift.popupGameOver->active());
-    }
-
-    Ref<KingstonJamaica> shift_;
-    Ref<Object> pilot_;
-    Ref<Object> replay_;
-    bool inCockpit_ = false;
 };
 
 } // namespace
@@ -95,24 +59,6 @@ void addHotZoneCue(Object& toolbar, KingstonJamaica& shift) {
                                 theme::inkOnAccent.withAlpha(0.8f));
     sign.setActive(false);
     toolbar.add<HotZoneCue>(shift.object().require<clickScript>(), sign, who);
-}
-
-void addViewBanners(Object& panels, KingstonJamaica& shift) {
-    // Where the hot zone's cue is in the other views.
-    Object& pilot = theme::addButton(panels, "LeavePilotView",
-                                     {anchors::bottomRight, {-margin, 6}, {250, theme::touchSize}},
-                                     {"BACK TO THE TOWER", Icon::cellTower, theme::Tone::primary, 17},
-                                     [&shift] { shift.toggleCameras(1); })
-                        .object();
-
-    Object& replay = theme::addPanel(panels, "ReplayBanner", {anchors::top, {0, -2 * margin}, {170, 48}}, 24);
-    theme::addIcon(replay, "Icon", {anchors::left, {18, 0}, Vec2{26}}, Icon::replay, theme::accent);
-    theme::addLabel(replay, "Text", {anchors::right, {-18, 0}, {104, 30}}, "REPLAY",
-                    {.font = Font::bold, .size = 20, .tracking = 0.12f});
-
-    pilot.setActive(false);
-    replay.setActive(false);
-    panels.add<ViewBanners>(shift, pilot, replay);
 }
 
 } // namespace zv::hud
