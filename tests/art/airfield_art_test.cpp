@@ -2,9 +2,9 @@
 
 #include "art/airport/pavement.h"
 #include "art/props.h"
-#include "frontend/settings/settings.h"
 #include "lab/studio.h"
 #include "routes/airfield/airfield_file.h"
+#include "shift/tower_height.h"
 
 #include <gtest/gtest.h>
 

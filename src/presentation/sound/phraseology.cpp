@@ -68,11 +68,11 @@ void runway(ClipNames& clips, std::string rwy) {
     for (auto at = rwy.find(caption); at != std::string::npos; at = rwy.find(caption, at))
         rwy.erase(at, caption.size());
 
-    clips.push_back("runway");
+    clips.emplace_back("runway");
     for (const char character : rwy) {
         addDigit(clips, character);
         if (character == 'L' || character == 'R')
-            clips.push_back(character == 'L' ? "left" : "right");
+            clips.emplace_back(character == 'L' ? "left" : "right");
     }
 }
 
