@@ -7,9 +7,9 @@
 namespace zv {
 namespace {
 
-constexpr float squareSize = 900;
+constexpr float squareSize = 1100;
 /// Detail shows until the view is this many units high.
-constexpr float widestView = 1300;
+constexpr float widestView = 1400;
 
 } // namespace
 

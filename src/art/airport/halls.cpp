@@ -71,7 +71,7 @@ void tents(Fabric& fabric, Vec3 size, const AirportStyle& style) {
         for (const float side : {-1.0f, 1.0f}) {
             const Fabric::Placed placed(fabric, axisZ * side * size.z / 4.0f);
             const bool tall = (rank % 2 == 0) == (side < 0);
-            addTent(fabric, {width, size.y * (tall ? 1.75f : 1.15f), size.z / 2}, colours::white);
+            addTent(fabric, {width, size.y * (tall ? 1.75f : 1.15f), size.z / 2}, Colour::hex(0xeeece6));
         }
     });
 }
@@ -133,10 +133,10 @@ void waves(Fabric& fabric, Vec3 size, const AirportStyle& style) {
 void brickVault(Fabric& fabric, Vec3 size, const AirportStyle& style) {
     addWing(fabric, {size.x - 8, size.y, size.z * 0.8f}, 7, RoofSection::vault, false, style);
     inBays(fabric, size.x, 170, [&](float, int rank) {
-        addWing(fabric, {56, size.y * 1.3f, size.z}, size.y * 0.7f, RoofSection::gable, true, style);
+        addWing(fabric, {48, size.y + 13, size.z}, size.y * 0.85f, RoofSection::gable, true, style);
         if (rank > 0)
             return;
-        float level = raiseWalls(fabric, rectangle({19, 19}), size.y, {{size.y * 0.3f + 9, style.wall}});
+        float level = raiseWalls(fabric, rectangle({19, 19}), size.y, {{22, style.wall}});
         layDeck(fabric, rectangle({19, 19}), level, style.frame, style.frame);
         level =
             raiseWalls(fabric, circleOutline(Vec2{0}, 7.5f, 8), level,

@@ -10,6 +10,7 @@ namespace zv {
 namespace {
 
 constexpr float yardMargin = 11;
+constexpr float forecourt = 45;
 constexpr float roadWidth = 17;
 constexpr float bayWidth = 6;
 constexpr float bayDepth = 10;
@@ -55,15 +56,38 @@ int layParkingBlock(Groundwork& ground, Fabric& cars, const plan::Frame& block, 
     return parked;
 }
 
-void layKerbRoad(Groundwork& ground, SitePlan& site, const Building& building, float along) {
-    const float half = building.width / 2 + yardMargin;
+/// A straight drive from a place to the nearest stretch of the perimeter track, if nothing is in the way.
+void layDrive(Groundwork& ground, SitePlan& site, Vec2 from, float width) {
+    constexpr float longest = 420;
+    if (site.landscape.grounds.empty())
+        return;
+    const std::vector<plan::Frame> track = stations(looped(grown(site.landscape.grounds, -20)), 10);
+    const Vec2 to = std::ranges::min(track, {}, [&](const plan::Frame& spot) { return glm::distance(spot.origin, from); }).origin;
+    const float length = glm::distance(from, to);
+    const auto blocked = [&](const plan::Frame& spot) {
+        return site.field.paved(spot.origin, width) ||
+               std::ranges::any_of(site.field.buildings, [&](const Building& each) { return each.covers(spot.origin, 2); });
+    };
+    if (length > longest || std::ranges::any_of(stations(std::array{from, to}, 15), blocked))
+        return;
+    const Outline drive = rectangle(plan::facing(from, to), 0, length, -width / 2, width / 2);
+    fill(ground.yards.paint(paving::road), drive);
+    site.take(drive);
+}
+
+/// Gives its two ends, if there was room for any of it.
+Outline layKerbRoad(Groundwork& ground, SitePlan& site, const Building& building, float along) {
+    const float half = building.width / 2 + yardMargin + roadWidth;
     const std::array line{building.frame.at(along, -half), building.frame.at(along, half)};
-    for (const Outline& road : stretches(line, 10, [&](Vec2 point) { return site.vacant(point, 0); })) {
+    Outline ends;
+for (const Outline& road : stretches(line, 10, [&](Vec2 point) { return site.vacant(point, 0); })) {
         stroke(ground.yards.paint(paving::road), road, roadWidth);
         dash(ground.smallPrint.paint(paving::white), road, 0.7f, 7);
         site.take(rectangle(plan::facing(road.front(), road.back()), 0,
                             glm::distance(road.front(), road.back()), -roadWidth / 2, roadWidth / 2));
-    }
+ends = {ends.empty() ? road.front() : ends.front(), road.back()};
+}
+return ends;
 }
 
 /// How far ahead of a building's front the pavement begins, if it does within reach.
@@ -87,18 +111,22 @@ void layYards(Groundwork& ground, SitePlan& site) {
         site.take(yard);
     };
     const Colour flagstones = paving::concrete.shaded(1.06f);
-    pave(circleOutline(site.field.tower.at, Tower::radius + yardMargin, 16), flagstones);
+    layDrive(ground, site, site.field.tower.at, roadWidth * 0.6f);
+pave(circleOutline(site.field.tower.at, Tower::radius + yardMargin, 16), flagstones);
     for (const Building& building : site.field.buildings) {
         if (building.kind == BuildingKind::dock || site.landscape.isWater(building.frame.origin))
             continue;
         const bool hasDoors =
             building.kind == BuildingKind::hangar || building.kind == BuildingKind::fireStation;
-        if (hasDoors && !site.field.afloat)
-            pave(rectangle(building.frame, 0,
-                           building.depth / 2 + reachToPavement(site, building).value_or(50),
-                           -building.width * 0.46f, building.width * 0.46f),
-                 paving::concrete.shaded(0.94f));
-        pave(roundCorners(grown(building.corners(), yardMargin), yardMargin, true, 30), flagstones);
+        if (hasDoors && !site.field.afloat) {
+            const float front = building.depth / 2;
+            const float half = building.width * 0.46f;
+            const float reach = reachToPavement(site, building).value_or(forecourt);
+            const float way = building.kind == BuildingKind::hangar ? half : roadWidth / 2;
+            pave(rectangle(building.frame, 0, front + reach, -way, way), way < half ? paving::road : paving::concrete);
+            pave(rectangle(building.frame, 0, front + std::min(reach, forecourt), -half, half), paving::concrete);
+        }
+pave(roundCorners(grown(building.corners(), yardMargin), yardMargin, true, 30), flagstones);
     }
 }
 
@@ -110,7 +138,8 @@ void layCarParks(Groundwork& ground, Fabric& cars, SitePlan& site) {
         if (building.kind != BuildingKind::terminal && building.kind != BuildingKind::office)
             continue;
         const float kerb = -building.depth / 2 - yardMargin;
-        layKerbRoad(ground, site, building, kerb - roadWidth / 2);
+        for (const Vec2 end : layKerbRoad(ground, site, building, kerb - roadWidth / 2))
+layDrive(ground, site, end, roadWidth * 0.8f);
         std::vector<Outline> plots;
         for (int row = 0; row < rows; ++row) {
             const float along = kerb - roadWidth - 5 - blockDepth * (static_cast<float>(row) + 0.5f);

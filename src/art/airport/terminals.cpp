@@ -22,7 +22,7 @@ float concourseHeight(float terminalHeight) {
 
 /// Where a jet bridge's walkway ends.
 Vec2 gateHouseOf(const Stand& stand) {
-    return stand.frame.at(stand.setback + 2, jetBridgePivot.x);
+    return stand.frame.at(stand.setback - 1, jetBridgePivot.x);
 }
 
 /// Baggage doors below, and a tall glazed lounge above. Gives the height of the roof deck.
@@ -143,7 +143,7 @@ void buildPier(Fabric& fabric, Vec3 size, const AirportStyle& style) {
 
 void buildGateHouses(Fabric& fabric, const Airfield& field, const AirportStyle& style) {
 
-    const Vec3 size{13, 25, 12};
+    const Vec3 size{12, 25, 20};
     for (const Stand& stand : field.stands) {
         if (!stand.bridge)
             continue;
@@ -158,14 +158,15 @@ void buildGateHouses(Fabric& fabric, const Airfield& field, const AirportStyle& 
             if (!door || glm::distance(nearest, place) < glm::distance(*door, place))
                 door = nearest;
         }
-        if (door && glm::distance(*door, place) > size.z * 0.75f)
+        if (door && glm::distance(*door, place) > size.z / 2)
             buildLink(fabric, place, *door, style);
 
         const Fabric::Placed placed(fabric, atHeight(place, pavementLevel), stand.frame.heading);
         fabric.solid.paint(style.accent).prism(rectangle(onMap(size)), 0, size.y);
         fabric.trim.paint(style.frame).prism(rectangle(onMap(size) + 1.6f), size.y, size.y + 1);
+        // On the three faces of the end that stands out from the wall.
         for (const float turn : {90.0f, 180.0f, 270.0f}) {
-            const Fabric::Placed face(fabric, Vec3{0}, turn);
+            const Fabric::Placed face(fabric, axisZ * (size.x - size.z) / 2.0f, turn);
             letterUpright(fabric.lamps.paint(finish::white), std::to_string(stand.gate),
                           {0, size.y - 6.5f, size.x / 2 + 0.5f}, 9);
         }
