@@ -67,59 +67,132 @@ void raiseMast(Fabric& fabric, const plan::Frame& place) {
             .walls(rectangle({{x, 0}}, -1.6f, 1.6f, -1.2f, 1.2f), height - 1.6f, height);
 }
 
-} // namespace
+class Quartermaster {
+public:
+    Quartermaster(Groundwork& ground, Fabric& fabric, const SitePlan& site)
+        : ground_(ground), fabric_(fabric), site_(site), field_(site.field) {}
 
-void equipAprons(Groundwork& ground, Fabric& fabric, const SitePlan& site) {
-    const Airfield& field = site.field;
-    Random random;
-    std::vector<Vec2> used;
-    const auto claim = [&](Vec2 point, float room) {
+    /// Along the wall, between one stand's vehicles and the next one's jet bridge.
+    void equipStand(const Stand& stand) {
+        const plan::Frame mast{stand.frame.at(stand.setback - 4, -85), stand.frame.heading};
+        if (claim(mast.origin, 3))
+            raiseMast(fabric_, mast);
+        for (const float right : {-60.0f, 104.0f})
+            park({stand.frame.at(stand.setback - 13, right), stand.frame.heading});
+    }
+
+    void equipRim(const Apron& apron) {
+        const Outline rim = looped(grown(apron.outline, -10));
+        const auto onRim = [&](Vec2 point) {
+            return !onApron(field_, point, -11) && !site_.builtOn(point, 42);
+        };
+        for (const plan::Frame& spot : stations(rim, 340))
+            if (onRim(spot.origin) && !underTower(spot.origin) && claim(spot.at(0, 14), 10))
+                raiseMast(fabric_, {spot.at(0, 14), spot.heading + 90});
+        for (const plan::Frame& spot : stations(rim, baySize.x + 3))
+            if (random_.unit() < 0.45f && onRim(spot.origin) && site_.builtOn(spot.origin, 170))
+                park({spot.origin, spot.heading + 90});
+    }
+
+    /// Fills the barest concrete, nearest to the tower first.
+    void layDepots() {
+        constexpr std::size_t mostDepots = 4;
+        constexpr float apart = 230;
+        std::vector<Vec2> depots;
+        for (const Vec2 spot : bareSpots()) {
+            const auto crowds = [&](Vec2 other) { return glm::distance(spot, other) < apart; };
+            if (depots.size() == mostDepots || std::ranges::any_of(depots, crowds) ||
+                !site_.clearOfAircraft(spot, depotRadius))
+                continue;
+            depots.push_back(spot);
+            layDepot({spot, field_.stands.back().frame.heading});
+        }
+    }
+
+private:
+    static constexpr float depotRadius = 52;
+
+    /// A mast there would stand in the middle of the view.
+    bool underTower(Vec2 point) const { return glm::distance(point, field_.tower.at) < 420; }
+
+    std::vector<Vec2> bareSpots() const {
+        constexpr float stride = 40;
+        const auto [least, most] = field_.bounds();
+        const Int2 count{(most - least) / stride};
+        std::vector<Vec2> spots;
+        for (int i = 0; i < count.x * count.y; ++i) {
+            const Vec2 spot = least + Vec2{i % count.x, i / count.x} * stride;
+            if (onApron(field_, spot, -depotRadius) && !site_.builtOn(spot, depotRadius + 45) &&
+                !beforeDoors(spot))
+                spots.push_back(spot);
+        }
+        std::ranges::stable_sort(spots, {}, [&](Vec2 spot) { return glm::distance(spot, field_.tower.at); });
+        return spots;
+    }
+
+    bool beforeDoors(Vec2 point) const {
+        return std::ranges::any_of(field_.buildings, [&](const Building& building) {
+            return building.kind == BuildingKind::hangar && building.covers(point, 160);
+        });
+    }
+
+    /// A painted island of parked equipment.
+    void layDepot(const plan::Frame& depot) {
+        const Outline island = roundCorners(rectangle(depot, -27, 27, -42, 42), 9, true, 30);
+        fill(ground_.aprons.paint(Colour::hex(0x8fae9b)), island);
+        rule(ground_.lines.paint(paving::white), looped(island), 1.6f);
+        for (const float along : {-16.5f, 0.0f, 16.5f})
+            for (const float right : {-20.0f, 20.0f})
+                park({depot.at(along, right), depot.heading});
+        if (!underTower(depot.origin))
+            raiseMast(fabric_, depot);
+    }
+
+    bool claim(Vec2 point, float room) {
         const auto near = [&](Vec2 other) { return glm::distance(point, other) < 2 * room; };
         const auto serves = [&](const Stand& stand) {
             // The jet bridge, the tug and the trucks have the ground ahead of a stand.
             const Vec2 place = stand.frame.measure(point);
             return place.x > 0 && place.x < stand.setback + 12 && place.y > -40 - room && place.y < 78 + room;
         };
-        if (site.builtOn(point, 3) || !site.clearOfAircraft(point) || std::ranges::any_of(used, near) ||
-            std::ranges::any_of(field.stands, serves))
+        if (site_.builtOn(point, 3) || !site_.clearOfAircraft(point) || std::ranges::any_of(used_, near) ||
+            std::ranges::any_of(field_.stands, serves))
             return false;
-        used.push_back(point);
+        used_.push_back(point);
         return true;
-    };
-    const auto park = [&](const plan::Frame& bay) {
+    }
+
+    void park(const plan::Frame& bay) {
         const Outline outline = rectangle(bay, -baySize.y / 2, baySize.y / 2, -baySize.x / 2, baySize.x / 2);
         const auto onConcrete = [&](Vec2 corner) {
-            return onApron(field, corner) && !site.builtOn(corner, 0);
+            return onApron(field_, corner) && !site_.builtOn(corner, 0);
         };
         if (!std::ranges::all_of(outline, onConcrete) || !claim(bay.origin, 8))
             return;
-        ground.smallPrint.paint(paving::white).strip(outline, 0.6f, pavementLevel, true);
-        smudge(ground.stains, bay, baySize * 0.6f, paving::black.withAlpha(0.4f), pavementLevel);
-        const Fabric::Placed placed(fabric, atHeight(bay.origin, pavementLevel), bay.heading);
-        random.pick(pieces)(fabric.fine, styleOf(field.airport).accent, random);
-    };
+        ground_.smallPrint.paint(paving::white).strip(outline, 0.6f, pavementLevel, true);
+        smudge(ground_.stains, bay, baySize * 0.6f, paving::black.withAlpha(0.4f), pavementLevel);
+        const Fabric::Placed placed(fabric_, atHeight(bay.origin, pavementLevel), bay.heading);
+        random_.pick(pieces)(fabric_.fine, styleOf(field_.airport).accent, random_);
+    }
 
-    for (const Stand& stand : field.stands) {
-        if (!stand.bridge)
-            continue;
-        const plan::Frame mast{stand.frame.at(stand.setback - 4, -85), stand.frame.heading};
-        if (claim(mast.origin, 3))
-            raiseMast(fabric, mast);
-        for (const float right : {-60.0f, 100.0f})
-            park({stand.frame.at(stand.setback - 13, right), stand.frame.heading});
-    }
-    for (const Apron& apron : field.aprons) {
-        const Outline rim = looped(grown(apron.outline, -10));
-        const auto onRim = [&](Vec2 point) {
-            return !onApron(field, point, -11) && !site.builtOn(point, 42);
-        };
-        for (const plan::Frame& spot : stations(rim, 340))
-            if (onRim(spot.origin) && claim(spot.at(0, 14), 10))
-                raiseMast(fabric, {spot.at(0, 14), spot.heading + 90});
-        for (const plan::Frame& spot : stations(rim, baySize.x + 3))
-            if (random.unit() < 0.45f && onRim(spot.origin) && site.builtOn(spot.origin, 170))
-                park({spot.origin, spot.heading + 90});
-    }
+    Groundwork& ground_;
+    Fabric& fabric_;
+    const SitePlan& site_;
+    const Airfield& field_;
+    Random random_;
+    std::vector<Vec2> used_;
+};
+
+} // namespace
+
+void equipAprons(Groundwork& ground, Fabric& fabric, const SitePlan& site) {
+    Quartermaster quartermaster(ground, fabric, site);
+    for (const Stand& stand : site.field.stands)
+        if (stand.bridge)
+            quartermaster.equipStand(stand);
+    for (const Apron& apron : site.field.aprons)
+        quartermaster.equipRim(apron);
+    quartermaster.layDepots();
 }
 
 } // namespace zv

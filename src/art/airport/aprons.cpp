@@ -3,13 +3,15 @@
 #include "engine/noise.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zv {
 namespace {
 
-constexpr Colour standConcrete = Colour::hex(0xd6d3c8);
+constexpr Colour warmConcrete = Colour::hex(0xc7c3b6);
+constexpr Colour coolConcrete = Colour::hex(0xb5b5af);
 constexpr float slabSize = 36;
-constexpr float jointWidth = 0.5f;
+constexpr float jointWidth = 0.6f;
 constexpr float shoulderWidth = 9;
 /// From a terminal's wall to the middle of the road that runs round it, below the jet bridges' walkways.
 constexpr float roadOffset = 31;
@@ -32,24 +34,39 @@ plan::Frame across(const plan::Frame& grid) {
     return {grid.origin, grid.heading + 90};
 }
 
-/// Some slabs are older or newer than the rest.
+/// Whole stretches have been relaid in warmer or cooler concrete, and single slabs here and there.
 void weatherSlabs(MeshBuilder& layer, const Outline& outline, const plan::Frame& grid) {
-    constexpr float oddShare = 0.3f;
+    constexpr float oddShare = 0.14f;
+    constexpr float relaidBeyond = 0.42f;
     const auto [firstRow, lastRow] = rowsOf(outline, grid);
     const auto [firstColumn, lastColumn] = rowsOf(outline, across(grid));
     for (int row = firstRow; row <= lastRow; ++row) {
         const Outline course = slice(outline, grid, row, slabSize);
-        for (int column = firstColumn; column <= lastColumn; ++column)
-            if (const float age = cellNoise(row, column) / oddShare; age < 1)
-                fill(layer.paint(paving::concrete.shaded(lerp(0.945f, 1.05f, age))),
-                     slice(course, across(grid), column, slabSize));
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const float age = cellNoise(row, column);
+            const float pour = noise(Vec2{row, column}, 3.5f);
+            if (age > oddShare && std::abs(pour) < relaidBeyond)
+                continue;
+            const Colour mix = age <= oddShare ? paving::concrete.shaded(0.95f)
+                               : pour > 0      ? warmConcrete
+                                               : coolConcrete;
+            fill(layer.paint(mix.shaded(0.985f + 0.03f * age)),
+                 slice(course, across(grid), column, slabSize));
+        }
     }
 }
 
 void cutJoints(MeshBuilder& layer, const Outline& outline, const plan::Frame& grid) {
     const auto [first, last] = rowsOf(outline, grid);
-    for (int row = first; row <= last; ++row)
-        fill(layer.paint(paving::concrete.shaded(0.88f)), slice(outline, grid, row, jointWidth));
+    layer.paint(paving::black.withAlpha(0.15f));
+    for (int row = first + 1; row <= last; ++row) {
+        const Outline sliver = slice(outline, grid, row, 0.01f);
+        if (sliver.size() < 3)
+            continue;
+        const auto [left, right] =
+            std::ranges::minmax(sliver, {}, [&](Vec2 end) { return grid.measure(end).y; });
+        rule(layer, std::array{left, right}, jointWidth);
+    }
 }
 
 void layServiceRoad(Groundwork& ground, const Airfield& field, const Building& building) {
@@ -64,7 +81,7 @@ void layServiceRoad(Groundwork& ground, const Airfield& field, const Building& b
         stroke(ground.aprons.paint(lerp(paving::road, paving::concrete, 0.25f)), road, roadWidth);
         dash(ground.smallPrint.paint(paving::white), road, 0.8f, 8);
         for (const float side : {-0.5f, 0.5f})
-            stroke(ground.markings.paint(paving::white), shifted(road, side * roadWidth), 0.8f);
+            rule(ground.lines.paint(paving::white), shifted(road, side * roadWidth), 0.9f);
     }
 }
 
@@ -85,10 +102,10 @@ void layAprons(Groundwork& ground, const Airfield& field) {
         weatherSlabs(ground.aprons, apron.outline, grid);
     }
     for (const Stand& stand : field.stands)
-        fill(ground.aprons.paint(standConcrete), envelopeOf(stand));
+        fill(ground.aprons.paint(paving::stand), envelopeOf(stand));
     for (const Apron& apron : field.aprons)
         for (const plan::Frame& way : {grid, across(grid)})
-            cutJoints(ground.aprons, apron.outline, way);
+            cutJoints(ground.joints, apron.outline, way);
     for (const Building& building : field.buildings)
         if (building.servesStands())
             layServiceRoad(ground, field, building);

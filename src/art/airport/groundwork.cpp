@@ -10,6 +10,17 @@ namespace {
 /// The landscape has those below.
 constexpr int lowestLayer = 10;
 
+/// A ruled line is a picture across a clear strip this many times as wide, and so is filtered.
+constexpr int lineSpread = 4;
+
+Sprite drawLineSection() {
+    constexpr int across = 128;
+    auto picture = std::make_shared<Picture>(Int2{across, 1});
+    for (int x = 0; x < across / lineSpread; ++x)
+        picture->set((across - across / lineSpread) / 2 + x, 0, colours::white);
+    return picture;
+}
+
 } // namespace
 
 void Groundwork::addTo(Object& parent) {
@@ -19,13 +30,17 @@ void Groundwork::addTo(Object& parent) {
         parent.addChild(name).add<MeshRenderer>(mesh.finish(), std::move(material));
     };
     const Material paved{.surface = Surface::ground};
+    const Material ruled{
+        .surface = Surface::ground, .blend = Blend::alpha, .texture = madeOnce<drawLineSection>()};
     add("Shoulders", shoulders, paved);
     add("Yards", yards, paved);
     add("Aprons", aprons, paved);
+    add("Joints", joints, ruled);
     add("EdgeLines", edgeLines, paved);
     add("Taxiways", taxiways, paved);
 
     add("Runways", runways, paved);
+    add("Lines", lines, ruled);
     add("Markings", markings, paved);
     addFineDetail(parent, smallPrint, {.surface = Surface::ground, .flatLayer = layer++});
     add("Stains", stains, {.surface = Surface::unlit, .blend = Blend::alpha});
@@ -103,6 +118,19 @@ void fill(MeshBuilder& layer, std::span<const Vec2> outline) {
 
 void stroke(MeshBuilder& layer, std::span<const Vec2> line, float width) {
     layer.strip(line, width, pavementLevel);
+}
+
+void rule(MeshBuilder& layer, std::span<const Vec2> line, float width) {
+    const Outline right = mitres(line, false);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Vec2 half = right[i] * (width * lineSpread / 2);
+        const std::uint32_t left = layer.vertex(atHeight(line[i] - half, pavementLevel), axisY, {0, 0});
+        layer.vertex(atHeight(line[i] + half, pavementLevel), axisY, {1, 0});
+        if (i > 0) {
+            layer.triangle(left - 2, left, left + 1);
+            layer.triangle(left - 2, left + 1, left - 1);
+        }
+    }
 }
 
 void dash(MeshBuilder& layer, std::span<const Vec2> line, float width, float length) {

@@ -13,7 +13,8 @@ namespace paving {
 inline constexpr Colour runway = Colour::hex(0x4b5058);
 inline constexpr Colour taxiway = Colour::hex(0x747980);
 inline constexpr Colour shoulder = Colour::hex(0xa3a298);
-inline constexpr Colour concrete = Colour::hex(0xb9b7af);
+inline constexpr Colour concrete = Colour::hex(0xbebbb1);
+inline constexpr Colour stand = Colour::hex(0xdad7cb);
 inline constexpr Colour road = Colour::hex(0x70747a);
 inline constexpr Colour white = Colour::hex(0xf6f6f0);
 inline constexpr Colour yellow = Colour::hex(0xffc928);
@@ -28,9 +29,13 @@ struct Groundwork {
     MeshBuilder shoulders;
     MeshBuilder yards;
     MeshBuilder aprons;
+    /// Only for `rule`.
+    MeshBuilder joints;
     MeshBuilder edgeLines;
     MeshBuilder taxiways;
     MeshBuilder runways;
+    /// Only for `rule`.
+    MeshBuilder lines;
     MeshBuilder markings;
     /// Not drawn from far away.
     MeshBuilder smallPrint;
@@ -58,6 +63,8 @@ std::vector<Outline> stretches(std::span<const Vec2> line, float step,
 // These lie at the level of the pavement, in the builder's colour.
 void fill(MeshBuilder& layer, std::span<const Vec2> outline);
 void stroke(MeshBuilder& layer, std::span<const Vec2> line, float width);
+/// A long line, which fades with distance where a `stroke` would break up into dashes.
+void rule(MeshBuilder& layer, std::span<const Vec2> line, float width);
 void dash(MeshBuilder& layer, std::span<const Vec2> line, float width, float length);
 /// To be read facing as the frame does. `stretch` lengthens it, for those who see it at a glancing angle.
 void write(MeshBuilder& layer, std::string_view text, const plan::Frame& frame, float height,

@@ -18,7 +18,7 @@ constexpr int baysInBlock = 9;
 /// Two rows of bays and the aisle between them.
 constexpr float blockDepth = 2 * bayDepth + 11;
 constexpr float blockWidth = baysInBlock * bayWidth;
-constexpr int mostCars = 220;
+constexpr int mostCars = 200;
 
 constexpr std::array carColours{Colour::hex(0xf4f4f0), Colour::hex(0xf4f4f0), Colour::hex(0xb9c0c7),
                                 Colour::hex(0x30353d), Colour::hex(0xd8382e), Colour::hex(0x2a62b8),
@@ -43,9 +43,9 @@ int layParkingBlock(Groundwork& ground, Fabric& cars, const plan::Frame& block, 
         const float middle = (blockDepth - bayDepth) / 2;
         for (int bay = 0; bay <= baysInBlock; ++bay) {
             const float left = static_cast<float>(bay) * bayWidth - blockWidth / 2;
-            stroke(ground.smallPrint.paint(paving::white),
+            stroke(ground.smallPrint.paint(lerp(paving::white, paving::road, 0.45f)),
                    std::array{row.at(middle - bayDepth / 2, left), row.at(middle + bayDepth / 2, left)},
-                   0.45f);
+                   0.8f);
             if (bay < baysInBlock && random.unit() < fullness) {
                 parkCar(cars.fine, {row.at(middle, left + bayWidth / 2), row.heading},
                         random.pick(carColours));
@@ -62,11 +62,14 @@ void layDrive(Groundwork& ground, SitePlan& site, Vec2 from, float width) {
     if (site.landscape.grounds.empty())
         return;
     const std::vector<plan::Frame> track = stations(looped(grown(site.landscape.grounds, -20)), 10);
-    const Vec2 to = std::ranges::min(track, {}, [&](const plan::Frame& spot) { return glm::distance(spot.origin, from); }).origin;
+    const Vec2 to = std::ranges::min(track, {}, [&](const plan::Frame& spot) {
+                        return glm::distance(spot.origin, from);
+                    }).origin;
     const float length = glm::distance(from, to);
     const auto blocked = [&](const plan::Frame& spot) {
         return site.field.paved(spot.origin, width) ||
-               std::ranges::any_of(site.field.buildings, [&](const Building& each) { return each.covers(spot.origin, 2); });
+               std::ranges::any_of(site.field.buildings,
+                                   [&](const Building& each) { return each.covers(spot.origin, 2); });
     };
     if (length > longest || std::ranges::any_of(stations(std::array{from, to}, 15), blocked))
         return;
@@ -80,14 +83,14 @@ Outline layKerbRoad(Groundwork& ground, SitePlan& site, const Building& building
     const float half = building.width / 2 + yardMargin + roadWidth;
     const std::array line{building.frame.at(along, -half), building.frame.at(along, half)};
     Outline ends;
-for (const Outline& road : stretches(line, 10, [&](Vec2 point) { return site.vacant(point, 0); })) {
+    for (const Outline& road : stretches(line, 10, [&](Vec2 point) { return site.vacant(point, 0); })) {
         stroke(ground.yards.paint(paving::road), road, roadWidth);
         dash(ground.smallPrint.paint(paving::white), road, 0.7f, 7);
         site.take(rectangle(plan::facing(road.front(), road.back()), 0,
                             glm::distance(road.front(), road.back()), -roadWidth / 2, roadWidth / 2));
-ends = {ends.empty() ? road.front() : ends.front(), road.back()};
-}
-return ends;
+        ends = {ends.empty() ? road.front() : ends.front(), road.back()};
+    }
+    return ends;
 }
 
 /// How far ahead of a building's front the pavement begins, if it does within reach.
@@ -112,7 +115,7 @@ void layYards(Groundwork& ground, SitePlan& site) {
     };
     const Colour flagstones = paving::concrete.shaded(1.06f);
     layDrive(ground, site, site.field.tower.at, roadWidth * 0.6f);
-pave(circleOutline(site.field.tower.at, Tower::radius + yardMargin, 16), flagstones);
+    pave(circleOutline(site.field.tower.at, Tower::radius + yardMargin, 16), flagstones);
     for (const Building& building : site.field.buildings) {
         if (building.kind == BuildingKind::dock || site.landscape.isWater(building.frame.origin))
             continue;
@@ -123,26 +126,32 @@ pave(circleOutline(site.field.tower.at, Tower::radius + yardMargin, 16), flagsto
             const float half = building.width * 0.46f;
             const float reach = reachToPavement(site, building).value_or(forecourt);
             const float way = building.kind == BuildingKind::hangar ? half : roadWidth / 2;
-            pave(rectangle(building.frame, 0, front + reach, -way, way), way < half ? paving::road : paving::concrete);
-            pave(rectangle(building.frame, 0, front + std::min(reach, forecourt), -half, half), paving::concrete);
+            pave(rectangle(building.frame, 0, front + reach, -way, way),
+                 way < half ? paving::road : paving::concrete);
+            pave(rectangle(building.frame, 0, front + std::min(reach, forecourt), -half, half),
+                 paving::concrete);
         }
-pave(roundCorners(grown(building.corners(), yardMargin), yardMargin, true, 30), flagstones);
+        pave(roundCorners(grown(building.corners(), yardMargin), yardMargin, true, 30), flagstones);
     }
 }
 
 void layCarParks(Groundwork& ground, Fabric& cars, SitePlan& site) {
-    constexpr int rows = 2;
+    // Cars are costly, and the largest airports have the least to spare.
+    const int rows =
+        std::ranges::count(site.field.buildings, BuildingKind::terminal, &Building::kind) > 2 ? 1 : 2;
     Random random;
     int parked = 0;
     for (const Building& building : site.field.buildings) {
         if (building.kind != BuildingKind::terminal && building.kind != BuildingKind::office)
             continue;
         const float kerb = -building.depth / 2 - yardMargin;
-        for (const Vec2 end : layKerbRoad(ground, site, building, kerb - roadWidth / 2))
-layDrive(ground, site, end, roadWidth * 0.8f);
+        if (building.kind == BuildingKind::terminal)
+            for (const Vec2 end : layKerbRoad(ground, site, building, kerb - roadWidth / 2))
+                layDrive(ground, site, end, roadWidth * 0.8f);
         std::vector<Outline> plots;
         for (int row = 0; row < rows; ++row) {
-            const float along = kerb - roadWidth - 5 - blockDepth * (static_cast<float>(row) + 0.5f);
+            const float along = kerb - (building.kind == BuildingKind::terminal ? roadWidth : 0) - 3 -
+                                blockDepth * (static_cast<float>(row) + 0.5f);
             const std::array line{building.frame.at(along, -building.width / 2),
                                   building.frame.at(along, building.width / 2)};
             for (const plan::Frame& spot : stations(line, blockWidth + 14)) {
@@ -151,7 +160,7 @@ layDrive(ground, site, end, roadWidth * 0.8f);
                     rectangle(block, -blockDepth / 2, blockDepth / 2, -blockWidth / 2, blockWidth / 2);
                 if (!std::ranges::all_of(plot, [&](Vec2 corner) { return site.vacant(corner, 1); }))
                     continue;
-                const float fullness = parked > mostCars ? 0.2f : row == 0 ? 0.55f : 0.35f;
+                const float fullness = parked > mostCars ? 0.15f : 0.4f;
                 parked += layParkingBlock(ground, cars, block, fullness, random);
                 plots.push_back(plot);
             }
@@ -164,10 +173,12 @@ layDrive(ground, site, end, roadWidth * 0.8f);
 void plantGardens(Fabric& fabric, const SitePlan& site) {
     const Climate& climate = site.landscape.climate;
     Random random;
-    const auto plantRound = [&](const Outline& ring, float spacing) {
-        for (const plan::Frame& spot : stations(looped(ring), spacing)) {
+    // Behind and beside a building, where they hide neither it nor any aircraft.
+    const auto plantRound = [&](const Building& building, float distance, float spacing) {
+        for (const plan::Frame& spot : stations(grown(building.corners(), distance), spacing)) {
             const Vec2 place = spot.at(random.range(-6.0f, 6.0f), random.range(-5.0f, 5.0f));
-            if (noise(place, 70) < -0.15f || !site.vacant(place, 5))
+            if (noise(place, 70) < -0.25f || building.frame.measure(place).x > building.depth / 2 ||
+                !site.vacant(place, 5))
                 continue;
             const Tree tree{random.pick(climate.trees), atHeight(place, pavementLevel),
                             random.range(20.0f, 30.0f), climate.foliage.shaded(random.range(0.95f, 1.25f)),
@@ -179,9 +190,9 @@ void plantGardens(Fabric& fabric, const SitePlan& site) {
     };
     for (const Building& building : site.field.buildings) {
         if (building.kind == BuildingKind::terminal)
-            plantRound(grown(building.corners(), 108), 56);
+            plantRound(building, 108, 56);
         if (building.kind != BuildingKind::tank && building.kind != BuildingKind::pier)
-            plantRound(grown(building.corners(), 28), building.kind == BuildingKind::hangar ? 110 : 40);
+            plantRound(building, 28, building.kind == BuildingKind::hangar ? 110 : 40);
     }
 }
 

@@ -26,21 +26,21 @@ bool SitePlan::vacant(Vec2 point, float margin) const {
                             ? !landscape.isWater(point)
                             : signedDistance(point, landscape.grounds) < -trackWidth - margin;
     return onLand && !builtOn(point, margin) && !onApron(field, point, margin + 10) &&
-           !onRunway(field, point, margin + runwayStrip) &&
+           !onRunway(field, point, margin + runwayStrip + margin) &&
            std::ranges::none_of(taken_,
                                 [&](const Outline& plot) { return signedDistance(point, plot) < margin; }) &&
            !onTaxiway(field, point, margin + wingOverhang);
 }
 
-bool SitePlan::clearOfAircraft(Vec2 point) const {
+bool SitePlan::clearOfAircraft(Vec2 point, float margin) const {
     const auto swept = [&](const Stand& stand) {
         // An aircraft with no bridge before it may drive straight on.
         const float nose = stand.bridge ? 30 : stand.lead;
         const Vec2 place = stand.frame.measure(point);
-        return place.x > -stand.lead && place.x < nose && std::abs(place.y) < 70;
+        return place.x > -stand.lead - margin && place.x < nose + margin && std::abs(place.y) < 70 + margin;
     };
     return !onRunway(field, point, runwayStrip) && std::ranges::none_of(field.stands, swept) &&
-           !onTaxiway(field, point, wingOverhang);
+           !onTaxiway(field, point, wingOverhang + margin);
 }
 
 } // namespace zv

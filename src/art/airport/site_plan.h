@@ -17,7 +17,7 @@ public:
     /// Open ground inside the fence, with `margin` to spare, that no wing passes over.
     bool vacant(Vec2 point, float margin) const;
     /// Whether something tall may stand on the apron or beside it, clear of every wing.
-    bool clearOfAircraft(Vec2 point) const;
+    bool clearOfAircraft(Vec2 point, float margin = 0) const;
     void take(Outline plot) { taken_.push_back(std::move(plot)); }
 
     const Airfield& field;

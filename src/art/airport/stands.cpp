@@ -47,12 +47,13 @@ void markLeadIn(Groundwork& ground, const Airfield& field, const Stand& stand) {
             }
         }
     }
-    for (const Outline& line : lines) {
-        stroke(ground.aprons.paint(paving::taxiway), line, lineWidth * 1.8f);
-        stroke(ground.markings.paint(paving::yellow), line, lineWidth);
-    }
+    // Yellow is lost on pale concrete without a dark border.
+    stroke(ground.aprons.paint(paving::taxiway), lines.front(), lineWidth * 1.8f);
+    for (const Outline& line : lines)
+        rule(ground.lines.paint(paving::yellow), line, lineWidth);
     for (const float along : {12.0f, 4.0f, -4.0f})
-        fill(ground.markings, rectangle(stand.frame, along - 0.8f, along + 0.8f, -6, 6));
+        fill(ground.smallPrint.paint(paving::yellow),
+             rectangle(stand.frame, along - 0.8f, along + 0.8f, -6, 6));
 }
 
 /// The red line that vehicles keep behind. It gives way halfway to a neighbour.
@@ -63,7 +64,7 @@ void markEnvelope(Groundwork& ground, const Airfield& field, const Stand& stand)
                });
     };
     for (const Outline& line : stretches(looped(envelopeOf(stand)), 4, own))
-        stroke(ground.markings.paint(paving::red), line, 1.8f);
+        rule(ground.lines.paint(paving::red), line, 2);
 }
 
 void markNumber(MeshBuilder& layer, const Stand& stand) {
@@ -112,6 +113,9 @@ Outline envelopeOf(const Stand& stand) {
 
 void markStands(Groundwork& ground, const Airfield& field) {
     for (const Stand& stand : field.stands) {
+        // A stand that is left by driving on has a taxiway into it.
+        if (!stand.bridge)
+            fill(ground.taxiways.paint(paving::stand), envelopeOf(stand));
         markEnvelope(ground, field, stand);
         markLeadIn(ground, field, stand);
         markNumber(ground.markings, stand);

@@ -23,7 +23,7 @@ constexpr std::pair<Airport, AirportStyle> styles[] = {
      rgb(0xe2b98c), rgb(0xb3683f), rgb(0xf7f1e4), rgb(0x2f86a0), rgb(0x3c8f8c), rgb(0xcdbda2), rgb(0xb8492c), 0.18f}},
     {Airport::LaGuardia, {"LAGUARDIA", rotunda, round,
      rgb(0xf6ecd4), rgb(0x8d8478), rgb(0xf6f1e3), rgb(0x4a8cc4), rgb(0x58b39a), rgb(0xbdc0bf), rgb(0x1f4f9e), 0.36f}},
-    {Airport::Vancouver, {"VANCOUVER HARBOUR", boathouse, square,
+    {Airport::Vancouver, {"VANCOUVER", boathouse, square,
      rgb(0xd9a064), rgb(0x56616b), rgb(0xf4f1e8), rgb(0x3b93ab), rgb(0x6fae58), rgb(0xb79468), rgb(0x14608f), 0.12f}},
     {Airport::Castlegar, {"CASTLEGAR", lodge, square,
      rgb(0xd08c4a), rgb(0x9a968c), rgb(0xf0dfbd), rgb(0x5aa3c8), rgb(0x349068), rgb(0xa9a595), rgb(0xb5352a), 0.3f}},

@@ -34,6 +34,9 @@ void pave(Groundwork& ground, const Airfield& field, const Taxiway& taxiway) {
     lay(ground.shoulders.paint(paving::shoulder), shoulderWidth);
     lay(ground.edgeLines.paint(paving::edgeLine), edgeLineWidth);
     lay(ground.taxiways.paint(paving::taxiway), 0);
+    if (!taxiway.name.empty())
+        for (const float track : {-7.0f, 7.0f})
+            stroke(ground.stains.paint(paving::black.withAlpha(0.13f)), shifted(line, track), 5);
 }
 
 /// On a runway only the curves that lead on and off are painted, and the lines that go right across.
@@ -88,7 +91,7 @@ void layTaxiways(Groundwork& ground, const Airfield& field) {
     for (const Taxiway& taxiway : field.taxiways) {
         pave(ground, field, taxiway);
         for (const Outline& line : paintedCentreLine(field, taxiway))
-            stroke(ground.markings.paint(paving::yellow), line, centreLineWidth);
+            rule(ground.lines.paint(paving::yellow), line, centreLineWidth);
     }
     for (const HoldLine& hold : field.holdLines)
         markHoldLine(ground, hold);

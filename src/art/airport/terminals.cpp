@@ -22,7 +22,7 @@ float concourseHeight(float terminalHeight) {
 
 /// Where a jet bridge's walkway ends.
 Vec2 gateHouseOf(const Stand& stand) {
-    return stand.frame.at(stand.setback - 1, jetBridgePivot.x);
+    return stand.frame.at(stand.setback - 2, jetBridgePivot.x);
 }
 
 /// Baggage doors below, and a tall glazed lounge above. Gives the height of the roof deck.

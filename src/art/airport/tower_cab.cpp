@@ -11,8 +11,8 @@
 namespace zv {
 namespace {
 
-// All is measured from the eye. The glass runs down to the floor and the consoles stand in the corners, so that
-// the middle of the view is clear at any pitch that the camera allows.
+// All is measured from the eye. The glass runs down to the floor and the consoles stand in the corners, so
+// that the middle of the view is clear at any pitch that the camera allows.
 constexpr int bays = 6;
 constexpr float halfBayTangent = 0.57735f;
 /// As (distance, height).
@@ -120,7 +120,7 @@ void furnishCab(Object& cab, Airport airport) {
         addScreen(fabric, -0.7f, showRadar, random);
         addScreen(fabric, 0.7f, showFlights, random);
     }
-Object& eye = cab.addChild("eye", axisY * cabBelowEye(airport));
+    Object& eye = cab.addChild("eye", axisY * cabBelowEye(airport));
     fabric.addTo(eye, "interior", {.farthest = 1});
 }
 
