@@ -53,7 +53,8 @@ TEST_F(AnEmergency, ComesToEveryTenthAirlinerAtTheTopRate) {
 }
 
 TEST_F(AnEmergency, NamesTheCallsignOnTheTagAndRaisesTheAlarm) {
-    beginEmpty();
+    // A slot's first flight is declared an emergency before its aircraft's first step.
+    begin();
     const Aircraft& ac = arrivalWith(fuel);
     const std::vector<std::string> notices = noticesOver(16);
     EXPECT_THAT(notices,
@@ -148,6 +149,19 @@ TEST_F(AnEmergency, OfTheHydraulicsCannotLandTheAircraftAcrossTheRunway) {
     ac.transform().setPosition({threshold.x, 30, threshold.z});
     rig.wait(10);
     EXPECT_EQ(ac.flightPhase, FlightPhase::final);
+}
+
+TEST_F(AnEmergency, OfTheHydraulicsSwingsTheAircraftAboutOnlyInTheAir) {
+    beginEmpty();
+    Aircraft& ac = arrivalWith(hydraulic);
+    const float atFirst = ac.headingAssigned;
+    rig.wait(26);
+    const float swung = ac.headingAssigned;
+    EXPECT_NEAR(std::abs(turnBetween(atFirst, swung)), 90, 0.01f);
+
+    ac.airborne = false;
+    rig.wait(10);
+    EXPECT_EQ(ac.headingAssigned, swung);
 }
 
 struct Case {

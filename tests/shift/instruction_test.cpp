@@ -70,6 +70,12 @@ TEST_F(Instructing, AnEarlierPickThatHasLeftOrIsBehindTheCameraCannotWin) {
     rig.wait(0.2f);
     rig.tap(middle());
     EXPECT_EQ(selected(), nullptr);
+
+    gone.crashed = true; // Keeps its slot, and so its place, from the next one.
+    Aircraft& beside = inView();
+    beside.transform().translate(axisZ * 30.0f);
+    rig.tap(middle());
+    EXPECT_EQ(selected(), &beside);
 }
 
 TEST_F(Instructing, TheHotZoneTakesOverWithWhoeverHasWaitedLongestAndButtonsFollow) {
@@ -112,6 +118,8 @@ TEST_F(Instructing, EachPhaseHasItsPanelWithTheStandingClearanceDisabled) {
     ac.speed = 110.5f;
     open(ac);
     EXPECT_THAT(offered(), UnorderedElementsAre("pilotCam"));
+    rig.tap("Panel_Takeoff/Panel/Abort");
+    EXPECT_EQ(panel(), "Panel_Takeoff") << "a tap on a button is no tap on the view, which would close it";
 }
 
 TEST_F(Instructing, AnOpenPanelFollowsItsAircraftIntoAnyNewPhase) {
@@ -205,6 +213,25 @@ TEST_F(Instructing, TheButtonAndTheKeyEachExtendTheApproach) {
     open(ac);
     rig.pressKey(Key::e);
     EXPECT_NEAR(turn.x, atFirst + 2 * extension, 0.1f);
+}
+
+TEST_F(Instructing, ARollIsAbortedAndAJamIsBrokenByTheirButtons) {
+    begin();
+    Aircraft& departure = slot(0);
+    departure.assignTaxi(1);
+    departure.takeoff();
+    ASSERT_TRUE(rig.waitUntil([] { return Stats::sessionTakeoffs == 1; }, 300));
+    open(departure);
+    ASSERT_TRUE(rig.tap("Panel_Takeoff/Panel/Abort"));
+    EXPECT_EQ(Stats::sessionTakeoffs, 0);
+
+    Aircraft& arrival = inView(1000, taxiIn);
+    open(arrival);
+    EXPECT_FALSE(shown("Panel_TaxiIn/Panel/trafficJam"));
+    arrival.giveWayTo(slot(1));
+    open(arrival);
+    ASSERT_TRUE(rig.tap("Panel_TaxiIn/Panel/trafficJam"));
+    EXPECT_TRUE(arrival.taxiAnyway);
 }
 
 TEST_F(Instructing, AKeyOutsideItsPhasesOnlyClosesThePanel) {

@@ -186,5 +186,11 @@ TEST_F(Modes, MessagesQueueAndEachHasItsIconAndItsSound) {
     EXPECT_EQ(timesHeard("notification"), 1);
 }
 
+TEST_F(Modes, AFireShiftsChallengeComesIntoViewThoughItIsSentBeforeTheFirstStep) {
+    begin({.airport = Airport::Castlegar, .mode = fire});
+    EXPECT_THAT(noticesOver(4), ElementsAre("Can you extinguish the forest fire in less than 30 minutes?"));
+    EXPECT_LT(shift->achievementNotification->transform().position().y, screen().size().y);
+}
+
 } // namespace
 } // namespace zv

@@ -132,9 +132,9 @@ TEST_F(Traffic, ACrashBringsThePlayerBackFromAPilotsView) {
 TEST_F(Traffic, TheViewSettlesOnTheLaterOfTwoCrashes) {
     const Vec3 foot = shift->transform().position() * Vec3{1, 0, 1};
     collide(foot - axisZ * 900.0f);
-    collide(foot - axisX * 9000.0f);
+    collide(foot + Vec3{9000, 0, 9000});
     rig.wait(2);
-    EXPECT_NEAR(shift->transform().eulerAngles().y, 270, 3.5f);
+    EXPECT_NEAR(shift->transform().eulerAngles().y, 45, 3.5f);
 }
 
 } // namespace
