@@ -220,6 +220,7 @@ TEST_F(Instructing, ARollIsAbortedAndAJamIsBrokenByTheirButtons) {
     Aircraft& departure = slot(0);
     departure.assignTaxi(1);
     departure.takeoff();
+    departure.trafficJam(); // Out of every arrival's reach.
     ASSERT_TRUE(rig.waitUntil([] { return Stats::sessionTakeoffs == 1; }, 300));
     open(departure);
     ASSERT_TRUE(rig.tap("Panel_Takeoff/Panel/Abort"));

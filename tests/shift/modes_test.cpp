@@ -1,3 +1,4 @@
+#include "engine/scenes.h"
 #include "engine/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -143,13 +144,19 @@ TEST_F(Modes, NobodyArrivesAfterAFatalCrashAndTheWindowFadesInWithinTwoSeconds) 
     EXPECT_NEAR(gameClock().time() - shownAt, 1.92f, 0.02f);
 }
 
-TEST_F(Modes, QuittingTheGameInMidShiftKeepsABestResult) {
-    begin();
-    move(3);
-    shift->adjustScore(3);
-    ASSERT_TRUE(rig.tap("quitButton"));
-    ASSERT_TRUE(rig.tap("PopupQuit/Panel/QuitGame"));
-    EXPECT_EQ(best(continuousPlay), 3);
+TEST_F(Modes, EveryWayOutOfAShiftKeepsABestResult) {
+    const std::pair<std::string, const char*> ways[] = {
+        {"MainMenu", "Intro"}, {"Submit", "SubmitScore"}, {"QuitGame", "KingstonJamaica"}};
+    int planes = 0;
+    for (const auto& [button, scene] : ways) {
+        begin();
+        move(++planes);
+        ASSERT_TRUE(rig.tap("quitButton"));
+        ASSERT_TRUE(rig.tap("PopupQuit/Panel/" + button));
+        rig.step();
+        EXPECT_EQ(scenes().current(), scene);
+        EXPECT_EQ(best(continuousPlay), planes) << button;
+    }
 }
 
 TEST_F(Modes, OnlyTheBestFireTimeIsARecordThoughTheLastIsKeptForTheServer) {

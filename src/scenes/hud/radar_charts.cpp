@@ -63,7 +63,7 @@ public:
     }
 
     void drawRangeRings(float spacing) {
-        for (float ring = 1; ring * spacing < radius_ * 0.9f; ++ring)
+        for (int ring = 1; ring * spacing < radius_ * 0.9f; ++ring)
             drawing_.ring(centre_, ring * spacing, 1.4f * unit_, ringColour);
     }
 
@@ -90,7 +90,7 @@ public:
         const float dash = 7 * unit_;
         for (const Runway& runway : airfield.runways)
             for (const Runway::End& end : runway.ends)
-                for (float count = 1; count <= dashes; ++count)
+                for (int count = 1; count <= dashes; ++count)
                     drawing_.stroke({end.frame.at((1 - 2 * count) * dash), end.frame.at(-2 * count * dash)},
                                     1.5f * unit_, scaleColour);
     }
