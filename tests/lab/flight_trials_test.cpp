@@ -43,7 +43,7 @@ TEST(FlightTrials, FindWhatIsWrongWithAnAirportFile) {
         {"Dep_12_S", R"("apronTurn1": "crossSouth")",
          R"("apronTurn1": "crossSouth", "pastHoldForOther": ["crossMiddle", 0, 150])",
          "without a hold before it"},
-        {"Arr_12_N", R"(["12", 1270, -215])", R"(["12", -600, 0])", "hit the tower"},
+        {"Arr_12_N", R"(["12", 1160, 160])", R"(["12", -600, 0])", "hit the tower"},
         {"Dep_12_N", R"(["12", 1610, -560])", R"(["12", 1610, -420])", "hit buildings[7]"},
     };
     Rig rig;
