@@ -18,7 +18,7 @@ constexpr int baysInBlock = 9;
 /// Two rows of bays and the aisle between them.
 constexpr float blockDepth = 2 * bayDepth + 11;
 constexpr float blockWidth = baysInBlock * bayWidth;
-constexpr int mostCars = 200;
+constexpr int carsBeforeThinning = 150;
 
 constexpr std::array carColours{Colour::hex(0xf4f4f0), Colour::hex(0xf4f4f0), Colour::hex(0xb9c0c7),
                                 Colour::hex(0x30353d), Colour::hex(0xd8382e), Colour::hex(0x2a62b8),
@@ -160,7 +160,7 @@ void layCarParks(Groundwork& ground, Fabric& cars, SitePlan& site) {
                     rectangle(block, -blockDepth / 2, blockDepth / 2, -blockWidth / 2, blockWidth / 2);
                 if (!std::ranges::all_of(plot, [&](Vec2 corner) { return site.vacant(corner, 1); }))
                     continue;
-                const float fullness = parked > mostCars ? 0.15f : 0.4f;
+                const float fullness = parked > carsBeforeThinning ? 0.15f : 0.4f;
                 parked += layParkingBlock(ground, cars, block, fullness, random);
                 plots.push_back(plot);
             }
@@ -190,7 +190,7 @@ void plantGardens(Fabric& fabric, const SitePlan& site) {
     };
     for (const Building& building : site.field.buildings) {
         if (building.kind == BuildingKind::terminal)
-            plantRound(building, 108, 56);
+            plantRound(building, 108, 64);
         if (building.kind != BuildingKind::tank && building.kind != BuildingKind::pier)
             plantRound(building, 28, building.kind == BuildingKind::hangar ? 110 : 40);
     }

@@ -98,7 +98,7 @@ private:
         const Outline pad = rectangle(end, -blastPadLength, 0, -half_, half_);
         fill(ground_.yards.paint(paving::taxiway), pad);
         ground_.yards.paint(paving::yellow);
-        for (float tip = -6; tip > -blastPadLength; tip -= pitch) {
+        for (float tip = -6; tip > pitch / 2 - blastPadLength; tip -= pitch) {
             const float arm = std::min(half_ - 4, blastPadLength + tip - 3);
             stroke(ground_.yards, std::array{end.at(tip - arm, -arm), end.at(tip), end.at(tip - arm, arm)},
                    3.4f);
