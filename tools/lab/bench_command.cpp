@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <optional>
 
 namespace zv::lab {
@@ -21,6 +22,28 @@ double millisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double millisecondsOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Of the wall clock, and of processor time, which says something even on a busy machine.
+struct Costs {
+    std::vector<double> wallMs;
+    std::vector<double> ownThreadMs;
+    std::vector<double> otherThreadsMs;
+
+    template <class Work>
+    void add(Work work) {
+        const double ownBefore = millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
+        const double allBefore = millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+        wallMs.push_back(millisecondsOf(work));
+        ownThreadMs.push_back(millisecondsOn(CLOCK_THREAD_CPUTIME_ID) - ownBefore);
+        otherThreadsMs.push_back(millisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - allBefore - ownThreadMs.back());
+    }
+};
+
 double medianOf(std::vector<double> values) {
     const auto middle = values.begin() + std::ssize(values) / 2;
     std::ranges::nth_element(values, middle);
@@ -34,32 +57,31 @@ long peakMebibytes() {
 }
 
 struct Circle {
-    std::vector<double> frameMs;
-    std::vector<double> emptyFrameMs;
+    Costs full;
+    Costs empty;
     DrawCounts most;
 };
 
 /// Full and empty frames take turns, so that whatever else the machine is doing weighs on both.
 Circle turnFullCircle(Studio& studio, PlayedShift& shift, int frames) {
     GlRenderer& renderer = studio.renderer();
-    const auto finished = [&](auto draw) {
-        return millisecondsOf([&] {
-            draw();
-            renderer.finish();
-        });
+    const auto drawNothing = [&] {
+        renderer.drawEmptyFrame();
+        renderer.finish();
     };
     Circle circle;
     for (int frame = 0; frame < frames; ++frame) {
         Camera::main().transform().rotateWorld(axisY, 360.0f / static_cast<float>(frames));
-        circle.frameMs.push_back(finished([&] {
+        circle.full.add([&] {
             shift.step();
             studio.engine().draw();
-        }));
+            renderer.finish();
+        });
         circle.most.drawCalls = std::max(circle.most.drawCalls, renderer.counts().drawCalls);
         circle.most.triangles = std::max(circle.most.triangles, renderer.counts().triangles);
         // The first one after a full frame would be charged for refilling the processor's caches.
-        finished([&] { renderer.drawEmptyFrame(); });
-        circle.emptyFrameMs.push_back(finished([&] { renderer.drawEmptyFrame(); }));
+        drawNothing();
+        circle.empty.add(drawNothing);
     }
     return circle;
 }
@@ -80,9 +102,10 @@ bool bench(const Arguments& arguments) {
     turnFullCircle(studio, *shift, warmUpFrames);
     const Circle circle = turnFullCircle(studio, *shift, timedFrames);
     fmt::print("{{\"frameMs\": {:.2f}, \"emptyFrameMs\": {:.2f}, \"drawCalls\": {}, \"triangles\": {}, "
-               "\"loadMs\": {:.0f}, \"peakMiB\": {}, \"brokenSteps\": {}}}\n",
-               medianOf(circle.frameMs), medianOf(circle.emptyFrameMs), circle.most.drawCalls,
-               circle.most.triangles, loadMs, peakMebibytes(), studio.brokenSteps());
+               "\"loadMs\": {:.0f}, \"peakMiB\": {}, \"ownThreadMs\": {:.2f}, \"otherThreadsMs\": {:.2f}, "
+"\"brokenSteps\": {}}}\n",
+               medianOf(circle.full.wallMs), medianOf(circle.empty.wallMs), circle.most.drawCalls,
+               circle.most.triangles, loadMs, peakMebibytes(), medianOf(circle.full.ownThreadMs), medianOf(circle.full.otherThreadsMs), studio.brokenSteps());
     return studio.brokenSteps() == 0;
 }
 
