@@ -14,7 +14,7 @@ layout(std140) uniform View {
     vec3 groundlight; float fogDensity;
     vec3 zenith;      float waveSine;
     vec3 horizon;     float waveCosine;
-    vec3 shadowTint;
+    vec3 shadowTint;  float pixelAngle;
 };
 
 float fourthPower(float x) {

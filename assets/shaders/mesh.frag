@@ -10,6 +10,9 @@ in vec4 normalAndGloss;
 #if defined(GROUND) || defined(WATER)
 in vec2 inNoise;
 #endif
+#ifdef MARKING
+in vec2 inStroke;
+#endif
 #ifdef TEXTURED
 in vec2 texel;
 #endif
@@ -61,12 +64,28 @@ vec3 shade(vec3 colour, vec3 sight) {
 
 #endif
 
+#ifdef MARKING
+// The share of this pixel that the stroke covers.
+float coverage() {
+    vec2 across = dFdx(inStroke);
+    vec2 up = dFdy(inStroke);
+    vec2 perPixel = 0.8 * inversesqrt(across * across + up * up + 1e-10);
+    vec2 share = clamp(min((1.0 - abs(inStroke)) * perPixel + 0.5, 2.0 * perPixel), 0.0, 1.0);
+    // The faintest get more than their due, so that far lines can still be followed.
+    float covered = share.x * share.y;
+    return covered * (1.4 - 0.4 * covered);
+}
+#endif
+
 void main() {
     // Smooth edges shade pixels just outside a triangle, where its colours run out of range.
     vec4 colour = clamp(paint, vec4(0.0), vec4(1.2, 1.2, 1.2, 1.0));
 #ifdef TEXTURED
     vec4 printed = texture(picture, texel);
     colour *= vec4(printed.rgb / max(printed.a, 0.004), printed.a);
+#endif
+#ifdef MARKING
+    colour.a *= coverage();
 #endif
     float range = length(fromEye);
     vec3 sight = fromEye * (1.0 / range);

@@ -1,5 +1,5 @@
-// One of SOLID, GROUND, WATER, UNLIT and SHADOW is defined; ALPHA or ADDITIVE unless it is opaque; TEXTURED;
-// FLAT for a flat layer, or COARSE for a solid that is lit and hazed here rather than pixel by pixel.
+// One of SOLID, GROUND, WATER, UNLIT, SHADOW and MARKING is defined; ALPHA or ADDITIVE unless it is opaque;
+// TEXTURED; FLAT for a flat layer, or COARSE for a solid that is lit and hazed here, not pixel by pixel.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;
@@ -17,6 +17,9 @@ out vec4 normalAndGloss;
 #endif
 #if defined(GROUND) || defined(WATER)
 out vec2 inNoise;
+#endif
+#ifdef MARKING
+out vec2 inStroke;
 #endif
 #ifdef TEXTURED
 out vec2 texel;
@@ -36,8 +39,31 @@ vec2 placeInNoise(vec3 placed, float period) {
     return mat2(0.8, 0.6, -0.6, 0.8) * (placed.xz + eye.xz) / period;
 }
 
+#ifdef MARKING
+// How far to move an edge on the ground for it to move by most of a pixel. `outward` is a unit long.
+float marginAt(vec3 placed, vec2 outward) {
+    float slant = dot(placed.xz, outward) / max(abs(placed.y), 0.1);
+    return min(0.7 * pixelAngle * length(placed) * sqrt(1.0 + slant * slant), 60.0);
+}
+
+// Moves a stroke's edges and ends out, so that it reaches the middle of every pixel that it touches.
+vec3 widened(vec3 placed) {
+    vec2 right = (vec4(normal.x, 0.0, normal.z, 0.0) * placement).xz;
+    vec2 halfSize = max(vec2(length(right), normal.y), 1e-4);
+    right /= halfSize.x;
+    vec2 ahead = vec2(-right.y, right.x);
+    vec2 margin = trunc(uv) * vec2(marginAt(placed, right), marginAt(placed, ahead));
+    inStroke = uv + margin / halfSize;
+    placed.xz += right * margin.x + ahead * margin.y;
+    return placed;
+}
+#endif
+
 void main() {
     vec3 placed = vec4(position, 1.0) * placement;
+#ifdef MARKING
+    placed = widened(placed);
+#endif
     gl_Position = viewProjection * vec4(placed, 1.0);
     paint = colour * tint;
 #ifdef TEXTURED
@@ -63,6 +89,8 @@ void main() {
 #elif defined(GROUND)
     paint.rgb *= lightOn(placedNormal()) * (1.0 - 0.14 * wetness);
     inNoise = placeInNoise(placed, 2600.0);
+#elif defined(MARKING)
+    paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0)) * (1.0 - 0.14 * wetness);
 #elif defined(WATER)
     paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0)) * (1.0 - 0.2 * wetness);
     // Ripples are longer along their crests than across them.

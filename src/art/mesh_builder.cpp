@@ -14,6 +14,12 @@ Vec3 unitOr(Vec3 direction, Vec3 fallback) {
     return length > 1e-9f ? direction / length : fallback;
 }
 
+bool isRectangle(std::span<const Vec2> corners) {
+    constexpr float slack = 0.02f;
+    return corners.size() == 4 && glm::distance(corners[0] - corners[1], corners[3] - corners[2]) < slack &&
+           std::abs(glm::distance(corners[0], corners[2]) - glm::distance(corners[1], corners[3])) < slack;
+}
+
 } // namespace
 
 MeshBuilder::Placed::Placed(MeshBuilder& builder, Vec3 position, Vec3 eulerAngles, Vec3 scale)
@@ -154,6 +160,11 @@ void MeshBuilder::loft(std::span<const std::vector<Vec3>> rings) {
 }
 
 void MeshBuilder::floor(std::span<const Vec2> polygon, float height) {
+    if (edges_ == Edges::soft && isRectangle(polygon)) {
+        strip(std::array{(polygon[0] + polygon[1]) / 2.0f, (polygon[2] + polygon[3]) / 2.0f},
+              glm::distance(polygon[0], polygon[1]), height);
+        return;
+    }
     const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (const Vec2 corner : polygon)
         vertex(atHeight(corner, height), axisY);
@@ -192,6 +203,27 @@ void MeshBuilder::strip(std::span<const Vec2> line, float width, float height, b
         const std::uint32_t next = first + 2 * ((i + 1) % corners);
         triangle(here, next, next + 1);
         triangle(here, next + 1, here + 1);
+    }
+    if (edges_ == Edges::soft)
+        softenStrip(first, closed);
+}
+
+void MeshBuilder::softenStrip(std::uint32_t first, bool closed) {
+    const auto sides = std::span{mesh_.vertices}.subspan(first);
+    const auto middle = [&](std::size_t left) {
+        return (sides[left].position + sides[left + 1].position) / 2.0f;
+    };
+    std::vector<float> along{0};
+    for (std::size_t left = 2; left < sides.size(); left += 2)
+        along.push_back(along.back() + glm::distance(middle(left - 2), middle(left)));
+    const float halfLength = std::max(along.back() / 2, 1e-3f);
+
+    const float toRight = mirrored_ ? -1.0f : 1.0f;
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const std::size_t left = i - i % 2;
+        const Vec3 right = (sides[left + 1].position - middle(left)) * toRight;
+        sides[i].normal = {right.x, halfLength, right.z};
+        sides[i].uv = {i == left ? -toRight : toRight, closed ? 0 : along[i / 2] / halfLength - 1};
     }
 }
 

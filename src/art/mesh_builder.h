@@ -26,6 +26,12 @@ public:
         Mat4 outer_;
     };
 
+    /// With soft edges, strips and rectangular floors become the strokes of a `Surface::marking`.
+    enum class Edges { hard, soft };
+
+    MeshBuilder() = default;
+    explicit MeshBuilder(Edges edges) : edges_(edges) {}
+
     /// The colour and gloss of the shapes that follow.
     MeshBuilder& paint(Colour colour, float gloss = 0);
 
@@ -68,7 +74,9 @@ public:
 
 private:
     void setPlacement(const Mat4& placement);
+    void softenStrip(std::uint32_t first, bool closed);
 
+    Edges edges_ = Edges::hard;
     Mesh mesh_;
     Rgba8 colour_;
     float gloss_ = 0;

@@ -103,9 +103,10 @@ bool bench(const Arguments& arguments) {
     const Circle circle = turnFullCircle(studio, *shift, timedFrames);
     fmt::print("{{\"frameMs\": {:.2f}, \"emptyFrameMs\": {:.2f}, \"drawCalls\": {}, \"triangles\": {}, "
                "\"loadMs\": {:.0f}, \"peakMiB\": {}, \"ownThreadMs\": {:.2f}, \"otherThreadsMs\": {:.2f}, "
-"\"brokenSteps\": {}}}\n",
+               "\"brokenSteps\": {}}}\n",
                medianOf(circle.full.wallMs), medianOf(circle.empty.wallMs), circle.most.drawCalls,
-               circle.most.triangles, loadMs, peakMebibytes(), medianOf(circle.full.ownThreadMs), medianOf(circle.full.otherThreadsMs), studio.brokenSteps());
+               circle.most.triangles, loadMs, peakMebibytes(), medianOf(circle.full.ownThreadMs),
+               medianOf(circle.full.otherThreadsMs), studio.brokenSteps());
     return studio.brokenSteps() == 0;
 }
 

@@ -140,7 +140,7 @@ private:
     void layDepot(const plan::Frame& depot) {
         const Outline island = roundCorners(rectangle(depot, -27, 27, -42, 42), 9, true, 30);
         fill(ground_.aprons.paint(Colour::hex(0x8fae9b)), island);
-        rule(ground_.lines.paint(paving::white), looped(island), 1.6f);
+        stroke(ground_.markings.paint(paving::white), looped(island), 1.6f);
         for (const float along : {-16.5f, 0.0f, 16.5f})
             for (const float right : {-20.0f, 20.0f})
                 park({depot.at(along, right), depot.heading});

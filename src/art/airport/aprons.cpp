@@ -26,8 +26,8 @@ std::pair<int, int> rowsOf(const Outline& outline, const plan::Frame& grid) {
     return {rowAt(first), rowAt(last)};
 }
 
-Outline slice(const Outline& shape, const plan::Frame& grid, int row, float thickness) {
-    return plan::sliced(shape, grid, static_cast<float>(row) * slabSize, thickness);
+Outline slice(const Outline& shape, const plan::Frame& grid, int row) {
+    return plan::sliced(shape, grid, static_cast<float>(row) * slabSize, slabSize);
 }
 
 plan::Frame across(const plan::Frame& grid) {
@@ -41,7 +41,7 @@ void weatherSlabs(MeshBuilder& layer, const Outline& outline, const plan::Frame&
     const auto [firstRow, lastRow] = rowsOf(outline, grid);
     const auto [firstColumn, lastColumn] = rowsOf(outline, across(grid));
     for (int row = firstRow; row <= lastRow; ++row) {
-        const Outline course = slice(outline, grid, row, slabSize);
+        const Outline course = slice(outline, grid, row);
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const float age = cellNoise(row, column);
             const float pour = noise(Vec2{row, column}, 3.5f);
@@ -50,23 +50,16 @@ void weatherSlabs(MeshBuilder& layer, const Outline& outline, const plan::Frame&
             const Colour mix = age <= oddShare ? paving::concrete.shaded(0.95f)
                                : pour > 0      ? warmConcrete
                                                : coolConcrete;
-            fill(layer.paint(mix.shaded(0.985f + 0.03f * age)),
-                 slice(course, across(grid), column, slabSize));
+            fill(layer.paint(mix.shaded(0.985f + 0.03f * age)), slice(course, across(grid), column));
         }
     }
 }
 
 void cutJoints(MeshBuilder& layer, const Outline& outline, const plan::Frame& grid) {
     const auto [first, last] = rowsOf(outline, grid);
-    layer.paint(paving::black.withAlpha(0.15f));
-    for (int row = first + 1; row <= last; ++row) {
-        const Outline sliver = slice(outline, grid, row, 0.01f);
-        if (sliver.size() < 3)
-            continue;
-        const auto [left, right] =
-            std::ranges::minmax(sliver, {}, [&](Vec2 end) { return grid.measure(end).y; });
-        rule(layer, std::array{left, right}, jointWidth);
-    }
+    for (int row = first; row <= last; ++row)
+        stroke(layer.paint(paving::black.withAlpha(0.17f)),
+               chord(outline, grid, static_cast<float>(row) * slabSize), jointWidth);
 }
 
 void layServiceRoad(Groundwork& ground, const Airfield& field, const Building& building) {
@@ -78,10 +71,10 @@ void layServiceRoad(Groundwork& ground, const Airfield& field, const Building& b
     };
     const Outline ring = looped(roundCorners(grown(building.corners(), roadOffset), roadOffset, true, 22.5f));
     for (const Outline& road : stretches(ring, 6, open)) {
-        stroke(ground.aprons.paint(lerp(paving::road, paving::concrete, 0.25f)), road, roadWidth);
+        stroke(ground.apronLines.paint(lerp(paving::road, paving::concrete, 0.25f)), road, roadWidth);
         dash(ground.smallPrint.paint(paving::white), road, 0.8f, 8);
         for (const float side : {-0.5f, 0.5f})
-            rule(ground.lines.paint(paving::white), shifted(road, side * roadWidth), 0.9f);
+            stroke(ground.markings.paint(paving::white), shifted(road, side * roadWidth), 0.9f);
     }
 }
 
@@ -105,7 +98,7 @@ void layAprons(Groundwork& ground, const Airfield& field) {
         fill(ground.aprons.paint(paving::stand), envelopeOf(stand));
     for (const Apron& apron : field.aprons)
         for (const plan::Frame& way : {grid, across(grid)})
-            cutJoints(ground.joints, apron.outline, way);
+            cutJoints(ground.apronLines, apron.outline, way);
     for (const Building& building : field.buildings)
         if (building.servesStands())
             layServiceRoad(ground, field, building);

@@ -10,17 +10,6 @@ namespace {
 /// The landscape has those below.
 constexpr int lowestLayer = 10;
 
-/// A ruled line is a picture across a clear strip this many times as wide, and so is filtered.
-constexpr int lineSpread = 4;
-
-Sprite drawLineSection() {
-    constexpr int across = 128;
-    auto picture = std::make_shared<Picture>(Int2{across, 1});
-    for (int x = 0; x < across / lineSpread; ++x)
-        picture->set((across - across / lineSpread) / 2 + x, 0, colours::white);
-    return picture;
-}
-
 } // namespace
 
 void Groundwork::addTo(Object& parent) {
@@ -30,19 +19,16 @@ void Groundwork::addTo(Object& parent) {
         parent.addChild(name).add<MeshRenderer>(mesh.finish(), std::move(material));
     };
     const Material paved{.surface = Surface::ground};
-    const Material ruled{
-        .surface = Surface::ground, .blend = Blend::alpha, .texture = madeOnce<drawLineSection>()};
+    const Material painted{.surface = Surface::marking, .blend = Blend::alpha};
     add("Shoulders", shoulders, paved);
     add("Yards", yards, paved);
     add("Aprons", aprons, paved);
-    add("Joints", joints, ruled);
-    add("EdgeLines", edgeLines, paved);
+    add("ApronLines", apronLines, painted);
     add("Taxiways", taxiways, paved);
-
     add("Runways", runways, paved);
-    add("Lines", lines, ruled);
-    add("Markings", markings, paved);
-    addFineDetail(parent, smallPrint, {.surface = Surface::ground, .flatLayer = layer++});
+    add("Markings", markings, painted);
+    addFineDetail(parent, smallPrint,
+                  {.surface = Surface::marking, .blend = Blend::alpha, .flatLayer = layer++});
     add("Stains", stains, {.surface = Surface::unlit, .blend = Blend::alpha});
 }
 
@@ -68,6 +54,14 @@ Outline shifted(std::span<const Vec2> line, float right) {
 Outline looped(Outline outline) {
     outline.push_back(outline.front());
     return outline;
+}
+
+Outline chord(const Outline& outline, const plan::Frame& frame, float along) {
+    const Outline sliver = plan::sliced(outline, frame, along, 0.1f);
+    if (sliver.empty())
+        return {};
+    const auto [left, right] = std::ranges::minmax(sliver, {}, [&](Vec2 at) { return frame.measure(at).y; });
+    return {left, right};
 }
 
 std::vector<plan::Frame> stations(std::span<const Vec2> line, float spacing) {
@@ -118,19 +112,6 @@ void fill(MeshBuilder& layer, std::span<const Vec2> outline) {
 
 void stroke(MeshBuilder& layer, std::span<const Vec2> line, float width) {
     layer.strip(line, width, pavementLevel);
-}
-
-void rule(MeshBuilder& layer, std::span<const Vec2> line, float width) {
-    const Outline right = mitres(line, false);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const Vec2 half = right[i] * (width * lineSpread / 2);
-        const std::uint32_t left = layer.vertex(atHeight(line[i] - half, pavementLevel), axisY, {0, 0});
-        layer.vertex(atHeight(line[i] + half, pavementLevel), axisY, {1, 0});
-        if (i > 0) {
-            layer.triangle(left - 2, left, left + 1);
-            layer.triangle(left - 2, left + 1, left - 1);
-        }
-    }
 }
 
 void dash(MeshBuilder& layer, std::span<const Vec2> line, float width, float length) {

@@ -23,22 +23,18 @@ inline constexpr Colour red = Colour::hex(0xd2402f);
 inline constexpr Colour black = Colour::hex(0x2c2f35);
 } // namespace paving
 
-/// Each layer covers those before it. So an edge line is only a wider copy of its taxiway one layer down,
-/// and gives way by itself wherever other pavement joins.
+/// Each layer covers those before it. So a shoulder is only a wider copy of its taxiway some layers down, and
+/// gives way by itself wherever other pavement joins. Whatever is thin belongs in a layer with soft edges.
 struct Groundwork {
     MeshBuilder shoulders;
     MeshBuilder yards;
     MeshBuilder aprons;
-    /// Only for `rule`.
-    MeshBuilder joints;
-    MeshBuilder edgeLines;
+    MeshBuilder apronLines{MeshBuilder::Edges::soft};
     MeshBuilder taxiways;
     MeshBuilder runways;
-    /// Only for `rule`.
-    MeshBuilder lines;
-    MeshBuilder markings;
+    MeshBuilder markings{MeshBuilder::Edges::soft};
     /// Not drawn from far away.
-    MeshBuilder smallPrint;
+    MeshBuilder smallPrint{MeshBuilder::Edges::soft};
     /// Translucent and unlit.
     MeshBuilder stains;
 
@@ -54,6 +50,9 @@ Outline shifted(std::span<const Vec2> line, float right);
 /// As an open line that ends where it began.
 Outline looped(Outline outline);
 
+/// The line right across a convex outline, this far along a frame. Empty if it misses.
+Outline chord(const Outline& outline, const plan::Frame& frame, float along);
+
 /// Evenly along a line and about `spacing` apart, facing along it.
 std::vector<plan::Frame> stations(std::span<const Vec2> line, float spacing);
 /// The stretches of a line where `wanted` holds, found to within `step`.
@@ -63,8 +62,6 @@ std::vector<Outline> stretches(std::span<const Vec2> line, float step,
 // These lie at the level of the pavement, in the builder's colour.
 void fill(MeshBuilder& layer, std::span<const Vec2> outline);
 void stroke(MeshBuilder& layer, std::span<const Vec2> line, float width);
-/// A long line, which fades with distance where a `stroke` would break up into dashes.
-void rule(MeshBuilder& layer, std::span<const Vec2> line, float width);
 void dash(MeshBuilder& layer, std::span<const Vec2> line, float width, float length);
 /// To be read facing as the frame does. `stretch` lengthens it, for those who see it at a glancing angle.
 void write(MeshBuilder& layer, std::string_view text, const plan::Frame& frame, float height,

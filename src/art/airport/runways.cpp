@@ -85,7 +85,7 @@ private:
             const float right = side * (half_ - lineWidth);
             const std::array edge{frame.at(0, right), frame.at(runway_.length, right)};
             for (const Outline& line : stretches(edge, 3, [&](Vec2 point) { return !onOther(point, 0); }))
-                rule(ground_.lines.paint(paving::white), line, lineWidth * 1.2f);
+                stroke(ground_.markings.paint(paving::white), line, lineWidth * 1.2f);
         }
         const std::array centre{frame.at(centreLineStart), frame.at(runway_.length - centreLineStart)};
         for (const plan::Frame& middle : stations(centre, stripePitch))

@@ -48,9 +48,9 @@ void markLeadIn(Groundwork& ground, const Airfield& field, const Stand& stand) {
         }
     }
     // Yellow is lost on pale concrete without a dark border.
-    stroke(ground.aprons.paint(paving::taxiway), lines.front(), lineWidth * 1.8f);
+    stroke(ground.apronLines.paint(paving::taxiway), lines.front(), lineWidth * 1.8f);
     for (const Outline& line : lines)
-        rule(ground.lines.paint(paving::yellow), line, lineWidth);
+        stroke(ground.markings.paint(paving::yellow), line, lineWidth);
     for (const float along : {12.0f, 4.0f, -4.0f})
         fill(ground.smallPrint.paint(paving::yellow),
              rectangle(stand.frame, along - 0.8f, along + 0.8f, -6, 6));
@@ -64,7 +64,7 @@ void markEnvelope(Groundwork& ground, const Airfield& field, const Stand& stand)
                });
     };
     for (const Outline& line : stretches(looped(envelopeOf(stand)), 4, own))
-        rule(ground.lines.paint(paving::red), line, 2);
+        stroke(ground.markings.paint(paving::red), line, 2);
 }
 
 void markNumber(MeshBuilder& layer, const Stand& stand) {
@@ -83,7 +83,7 @@ void markBridgeSweep(MeshBuilder& layer, const Stand& stand) {
     const plan::Frame slant{stand.frame.at(8, -28), stand.frame.heading + 45};
     layer.paint(paving::red).strip(sweep, 0.8f, pavementLevel, true);
     for (float along = -16; along < 16; along += 4.5f)
-        fill(layer, plan::sliced(sweep, slant, along, 1));
+        stroke(layer, chord(sweep, slant, along), 1);
 }
 
 void stain(MeshBuilder& layer, const Stand& stand) {

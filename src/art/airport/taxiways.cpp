@@ -22,21 +22,57 @@ Outline coarser(const Outline& line) {
     return kept;
 }
 
-void pave(Groundwork& ground, const Airfield& field, const Taxiway& taxiway) {
-    const Outline line = coarser(taxiway.centreLine);
-    const auto lay = [&](MeshBuilder& layer, float margin) {
-        stroke(layer, line, taxiway.width + 2 * margin);
-        // Round ends close the gap where two meet at an angle.
+/// A taxiway as it is paved.
+struct Pavement {
+    Outline line;
+    float halfWidth;
+    /// Round ends close the gap where two meet at an angle.
+    std::vector<Vec2> roundEnds{};
+    /// The corners of an upright box that holds it and its shoulders.
+    Vec2 least{INFINITY};
+    Vec2 most{-INFINITY};
+
+    Pavement(const Airfield& field, const Taxiway& taxiway)
+        : line(coarser(taxiway.centreLine)), halfWidth(taxiway.width / 2) {
         for (const Vec2 end : {line.front(), line.back()})
-            if (!taxiway.name.empty() && !onRunway(field, end, -taxiway.width / 2))
-                fill(layer, circleOutline(end, taxiway.width / 2 + margin, 12));
+            if (!taxiway.name.empty() && !onRunway(field, end, -halfWidth))
+                roundEnds.push_back(end);
+        for (const Vec2 corner : line) {
+            least = glm::min(least, corner - (halfWidth + shoulderWidth));
+            most = glm::max(most, corner + (halfWidth + shoulderWidth));
+        }
+    }
+
+    Outline disc(Vec2 end, float margin) const { return circleOutline(end, halfWidth + margin, 16); }
+
+    bool covers(Vec2 point, float margin) const {
+        return glm::clamp(point, least, most) == point &&
+               plan::distanceToLine(point, line) < halfWidth + margin;
+    }
+
+    void lay(MeshBuilder& layer, float margin) const {
+        stroke(layer, line, 2 * (halfWidth + margin));
+        for (const Vec2 end : roundEnds)
+            fill(layer, disc(end, margin));
+    }
+};
+
+/// They give way wherever other pavement joins. Where two run together, the earlier is painted.
+void paintEdgeLines(MeshBuilder& layer, const Airfield& field, const Pavement& own,
+                    const std::vector<Pavement>& all) {
+    constexpr float out = edgeLineWidth / 2;
+    std::vector<Outline> edges{shifted(own.line, own.halfWidth + out),
+                               shifted(own.line, -own.halfWidth - out)};
+    for (const Vec2 end : own.roundEnds)
+        edges.push_back(looped(own.disc(end, out)));
+    const auto bare = [&](Vec2 point) {
+        return !onRunway(field, point) && std::ranges::none_of(all, [&](const Pavement& other) {
+            return other.covers(point, &other < &own ? 1.2f * out : 0);
+        });
     };
-    lay(ground.shoulders.paint(paving::shoulder), shoulderWidth);
-    lay(ground.edgeLines.paint(paving::edgeLine), edgeLineWidth);
-    lay(ground.taxiways.paint(paving::taxiway), 0);
-    if (!taxiway.name.empty())
-        for (const float track : {-7.0f, 7.0f})
-            stroke(ground.stains.paint(paving::black.withAlpha(0.13f)), shifted(line, track), 5);
+    for (const Outline& edge : edges)
+        for (const Outline& line : stretches(edge, 3, bare))
+            stroke(layer.paint(paving::edgeLine), line, edgeLineWidth);
 }
 
 /// On a runway only the curves that lead on and off are painted, and the lines that go right across.
@@ -88,10 +124,21 @@ bool onTaxiway(const Airfield& field, Vec2 point, float margin) {
 }
 
 void layTaxiways(Groundwork& ground, const Airfield& field) {
+    std::vector<Pavement> pavements;
+    for (const Taxiway& taxiway : field.taxiways)
+        pavements.emplace_back(field, taxiway);
+    for (const Pavement& pavement : pavements) {
+        pavement.lay(ground.shoulders.paint(paving::shoulder), shoulderWidth);
+        pavement.lay(ground.taxiways.paint(paving::taxiway), 0);
+        paintEdgeLines(ground.markings, field, pavement, pavements);
+    }
     for (const Taxiway& taxiway : field.taxiways) {
-        pave(ground, field, taxiway);
+        if (!taxiway.name.empty())
+            for (const float track : {-7.0f, 7.0f})
+                stroke(ground.markings.paint(paving::black.withAlpha(0.13f)),
+                       shifted(coarser(taxiway.centreLine), track), 5);
         for (const Outline& line : paintedCentreLine(field, taxiway))
-            rule(ground.lines.paint(paving::yellow), line, centreLineWidth);
+            stroke(ground.markings.paint(paving::yellow), line, centreLineWidth);
     }
     for (const HoldLine& hold : field.holdLines)
         markHoldLine(ground, hold);

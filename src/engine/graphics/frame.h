@@ -49,6 +49,9 @@ struct Draw {
     bool coarse = false;
     std::uint32_t firstInstance = 0;
     std::uint32_t instanceCount = 0;
+    /// The triangles to draw, among the view's `indices`. With a count of 0, all of the mesh's own.
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
 /// Soft quadrilaterals, blended in order. The atlas's alpha is a sprite's outline, and its red leads from the
@@ -77,6 +80,8 @@ struct View {
     Vec3 eye{0};
     /// From the world less the eye, which keeps far-flung scenes precise.
     Mat4 viewProjection{1};
+    /// About how many radians a pixel spans; 0 on a map.
+    float pixelAngle = 0;
     /// A plain one has the colour of the lighting's horizon.
     Backdrop backdrop = Backdrop::plain;
     Lighting lighting;
@@ -84,6 +89,7 @@ struct View {
     /// In the order of their passes.
     std::vector<Draw> draws;
     std::vector<Instance> instances;
+    std::vector<std::uint32_t> indices;
     /// Behind everything.
     Billboards clouds;
     /// Over everything that does not stand in front of them.

@@ -85,6 +85,7 @@ void Graphics::compose(View& view, const Camera& camera) {
     const Viewpoint viewpoint{camera, view.area.size.y};
     view.eye = viewpoint.eye;
     view.viewProjection = viewpoint.viewProjection;
+    view.pixelAngle = viewpoint.pixelAngle();
     view.backdrop = backdropOf(camera, raining);
     view.lighting = Lighting::seenBy(camera, raining);
     meshes_.fill(view, viewpoint, camera.layer);

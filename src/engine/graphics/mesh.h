@@ -12,6 +12,11 @@
 
 namespace zv {
 
+struct Ball {
+    Vec3 centre{0};
+    float radius = 0;
+};
+
 struct Vertex {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
@@ -24,16 +29,22 @@ struct Vertex {
 
 /// A triangle's front is the side toward which cross(b - a, c - a) points.
 struct Mesh {
+    static constexpr std::size_t patchSize = 32;
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
-    /// A sphere around all the vertices.
+    /// A sphere around all the triangles.
     Vec3 centre{0};
     float radius = 0;
+    /// One around each run of `patchSize` triangles.
+    std::vector<Ball> patches{};
+    /// Of each triangle: a point is in front where its dot product with this is positive.
+    std::vector<Vec4> planes{};
 };
 
 using SharedMesh = std::shared_ptr<const Mesh>;
 
-/// Works out the bounds and freezes the mesh.
+/// Works out the bounds and the planes, and freezes the mesh.
 SharedMesh share(Mesh mesh);
 
 enum class Surface {
@@ -47,6 +58,13 @@ enum class Surface {
     unlit,
     /// Darkens the ground beneath it by the sun's shadow strength, once however many shadows overlap.
     shadow,
+    /// Paint on level ground, whose edges are smooth and which fades rather than break up when it is thinner
+    /// than a pixel. A vertex's `uv` runs from -1 to 1 across a stroke and along it; its `normal` has half
+    /// the
+    /// stroke's length as y, and as x and z the way from its middle to its right edge. A `uv` of 0 makes a
+    /// plain
+    /// shape. It must be blended.
+    marking,
 };
 
 enum class Blend { opaque, alpha, additive };

@@ -1,7 +1,10 @@
 #include "engine/graphics/mesh_batcher.h"
 
+#include "engine/graphics/sieve.h"
+
 #include <glm/matrix.hpp>
 
+#include <span>
 #include <tuple>
 
 namespace zv {
@@ -80,6 +83,36 @@ Mat4 flattening(const Lighting& lighting) {
     return flatten;
 }
 
+void reverseTriangles(std::span<std::uint32_t> indices) {
+    std::ranges::reverse(indices);
+    // Each keeps its front.
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
+        std::swap(indices[first], indices[first + 2]);
+}
+
+/// Returns whether any are left.
+bool chooseTriangles(Draw& draw, View& view) {
+    const std::size_t first = view.indices.size();
+    if (draw.instanceCount == 1) {
+        const auto& rows = view.instances[draw.firstInstance].rows;
+        const Mat4 placement = glm::transpose(Mat4{rows[0], rows[1], rows[2], Vec4{0, 0, 0, 1}});
+        const auto faces = draw.twoSided   ? Sieve::Faces::both
+                           : draw.mirrored ? Sieve::Faces::back
+                                           : Sieve::Faces::front;
+        Sieve{view.viewProjection * placement, faces}.sift(*draw.mesh, view.indices);
+    } else if (draw.pass == Pass::flat) {
+        view.indices.insert(view.indices.end(), draw.mesh->indices.begin(), draw.mesh->indices.end());
+    } else {
+        return true;
+    }
+    const auto chosen = std::span{view.indices}.subspan(first);
+    if (draw.pass == Pass::flat)
+        reverseTriangles(chosen);
+    draw.firstIndex = static_cast<std::uint32_t>(first);
+    draw.indexCount = static_cast<std::uint32_t>(chosen.size());
+    return !chosen.empty();
+}
+
 } // namespace
 
 auto MeshBatcher::Item::batchKey() const {
@@ -109,6 +142,12 @@ void MeshBatcher::fill(View& view, const Viewpoint& viewpoint, Layer layer) {
     sort();
     rankFlatLayers();
     batch(view);
+
+    view.indices.clear();
+    for (Draw& draw : view.draws)
+        if (!chooseTriangles(draw, view))
+            draw.instanceCount = 0;
+    std::erase_if(view.draws, [](const Draw& draw) { return draw.instanceCount == 0; });
 }
 
 void MeshBatcher::addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint,

@@ -1,18 +1,13 @@
 /// What one camera can see, and how large.
 #pragma once
 
-#include "engine/math.h"
+#include "engine/graphics/mesh.h"
 
 #include <array>
 
 namespace zv {
 
 class Camera;
-
-struct Ball {
-    Vec3 centre{0};
-    float radius = 0;
-};
 
 class Viewpoint {
 public:
@@ -26,6 +21,7 @@ public:
     /// The share of the view's height that a ball spans.
     float spanOf(const Ball& ball) const { return 2 * ball.radius / heightAt(ball.centre); }
     float pixelAt(Vec3 point) const { return heightAt(point) / heightInPixels_; }
+    float pixelAngle() const { return heightPerDistance_ / heightInPixels_; }
 
     Vec3 eye;
     Vec3 right;

@@ -76,9 +76,11 @@ void Painter::fill(std::span<const Vec2> polygon, const Fill& with,
     const std::uint32_t first = rails(polygon, true, across, with);
     const auto inner = [&](std::uint32_t corner) { return first + 2 * corner; };
 
-    if (triangles.empty())
-        for (std::uint32_t i = 2; i < polygon.size(); ++i)
-            triangle(inner(0), inner(i - 1), inner(i));
+    // Corners are cut off in rounds. A fan's long slivers would cost a software renderer twice as much.
+    const auto corners = static_cast<std::uint32_t>(triangles.empty() ? polygon.size() : 0);
+    for (std::uint32_t stride = 1; 2 * stride < corners; stride *= 2)
+        for (std::uint32_t i = 0; i + stride < corners; i += 2 * stride)
+            triangle(inner(i), inner(i + stride), inner(i + 2 * stride < corners ? i + 2 * stride : 0));
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
         triangle(inner(triangles[i]), inner(triangles[i + 1]), inner(triangles[i + 2]));
 }

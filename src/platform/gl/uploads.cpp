@@ -10,14 +10,6 @@ std::vector<std::uint8_t> premultiplied(std::vector<std::uint8_t> bytes) {
     return bytes;
 }
 
-std::vector<std::uint32_t> lastFirst(const std::vector<std::uint32_t>& indices) {
-    std::vector<std::uint32_t> reversed(indices.rbegin(), indices.rend());
-    // Each triangle keeps its front.
-    for (std::size_t first = 0; first + 2 < reversed.size(); first += 3)
-        std::swap(reversed[first], reversed[first + 2]);
-    return reversed;
-}
-
 void uploadCoverage(const Picture& picture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, picture.size.x, picture.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -41,16 +33,16 @@ GLint filterFor(const Picture& picture, Sampling sampling) {
 
 } // namespace
 
-void Uploads::bind(const SharedMesh& mesh, Order order) {
-    const auto [entry, fresh] = meshes_.try_emplace({mesh.get(), order});
+void Uploads::bind(const SharedMesh& mesh) {
+    const auto [entry, fresh] = meshes_.try_emplace(mesh.get());
     MeshCopy& copy = entry->second;
     glBindVertexArray(copy.layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
     if (!fresh)
         return;
     copy.original = mesh;
     fill(GL_ARRAY_BUFFER, copy.vertices, mesh->vertices, GL_STATIC_DRAW);
-    fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices,
-         order == Order::asGiven ? mesh->indices : lastFirst(mesh->indices), GL_STATIC_DRAW);
+    fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->indices, GL_STATIC_DRAW);
     feed<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
     feed<Vertex>(1, 3, GL_FLOAT, offsetof(Vertex, normal));
     feed<Vertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, colour));

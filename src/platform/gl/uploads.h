@@ -21,16 +21,13 @@ enum class Sampling {
     data,
 };
 
-/// Of a mesh's triangles.
-enum class Order { asGiven, lastFirst };
-
 class Uploads {
 public:
     /// The first input of a mesh's vertex array that is left for the instances.
     static constexpr GLuint firstInstanceInput = 5;
 
-    /// Binds its vertex array.
-    void bind(const SharedMesh& mesh, Order order);
+    /// Binds its vertex array and its indices.
+    void bind(const SharedMesh& mesh);
     void bind(const Sprite& picture, GLint unit, Sampling sampling);
     /// Frees the copies of all that is gone. Call it before each frame, since an address may be used again.
     void sweep();
@@ -49,7 +46,7 @@ private:
         std::optional<Sampling> sampling;
     };
 
-    std::map<std::pair<const Mesh*, Order>, MeshCopy> meshes_;
+    std::map<const Mesh*, MeshCopy> meshes_;
     std::map<const Picture*, PictureCopy> pictures_;
 };
 

@@ -10,7 +10,8 @@ constexpr GLuint allBits = rankBits | shadowBit;
 constexpr float waveRadiansPerSecond = 0.9f;
 
 /// In the order of `Surface`, and of `Blend`.
-constexpr std::array<std::string_view, 5> surfaceMacros{"SOLID", "GROUND", "WATER", "UNLIT", "SHADOW"};
+constexpr std::array<std::string_view, 6> surfaceMacros{"SOLID", "GROUND", "WATER",
+                                                        "UNLIT", "SHADOW", "MARKING"};
 constexpr std::array<std::string_view, 3> blendMacros{"", "ALPHA", "ADDITIVE"};
 
 /// Mirrors the block in shaders/common.glsl.
@@ -29,7 +30,7 @@ ViewBlock blockOf(const View& view, float seconds) {
               {light.groundlight, light.fogDensity},
               {light.zenith, std::sin(seconds * waveRadiansPerSecond)},
               {light.horizon, std::cos(seconds * waveRadiansPerSecond)},
-              {light.inShadow() / light.inSun(), 0}}}};
+              {light.inShadow() / light.inSun(), view.pixelAngle}}}};
 }
 
 Programs::Variant programFor(const Draw& draw) {
@@ -113,6 +114,8 @@ void ViewPass::begin(const View& view, float seconds) {
     glBindBufferBase(GL_UNIFORM_BUFFER, viewBinding, uniforms_);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
     fill(GL_ARRAY_BUFFER, instances_, view.instances, GL_STREAM_DRAW);
+    // The bound vertex array must keep its own indices.
+    fill(GL_COPY_WRITE_BUFFER, indices_, view.indices, GL_STREAM_DRAW);
 
     setViewport(view.area);
     glEnable(GL_SCISSOR_TEST);
@@ -140,7 +143,9 @@ void ViewPass::drawMesh(const Draw& draw) {
     device_.programs.use(programFor(draw));
     if (draw.texture)
         device_.uploads.bind(draw.texture, pictureUnit, Sampling::skin);
-    device_.uploads.bind(draw.mesh, draw.pass == Pass::flat ? Order::lastFirst : Order::asGiven);
+    device_.uploads.bind(draw.mesh);
+    if (draw.indexCount > 0)
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
 
     glBindBuffer(GL_ARRAY_BUFFER, instances_);
     for (GLuint row = 0; row < sizeof(Instance) / sizeof(Vec4); ++row) {
@@ -148,7 +153,8 @@ void ViewPass::drawMesh(const Draw& draw) {
         feed<Instance>(input, 4, GL_FLOAT, draw.firstInstance * sizeof(Instance) + row * sizeof(Vec4));
         glVertexAttribDivisor(input, 1);
     }
-    device_.drawTriangles(0, draw.mesh->indices.size(), draw.instanceCount);
+    device_.drawTriangles(draw.firstIndex, draw.indexCount > 0 ? draw.indexCount : draw.mesh->indices.size(),
+                          draw.instanceCount);
 }
 
 void ViewPass::drawSky(const View& view) {

@@ -25,6 +25,7 @@ private:
     Device& device_;
     Buffer uniforms_;
     Buffer instances_;
+    Buffer indices_;
     VertexArray billboardLayout_;
     Buffer billboardVertices_;
     Buffer billboardIndices_;
