@@ -37,6 +37,7 @@ void SettingsScreen::storeValues() const {
     markSettingsSaved();
     for (const Setting setting : allSettings)
         store().setFloat(keyOf(setting), value(setting));
+    store().save();
 }
 
 } // namespace zv

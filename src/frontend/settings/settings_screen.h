@@ -27,7 +27,7 @@ protected:
     /// Puts a slider's value into the game-wide state, the traffic rate as a whole number.
     void apply(Setting setting) const;
     void showTrafficRate();
-    /// They reach the disk with the store's next save.
+    /// On the disk too, since the game may end before anything else saves.
     void storeValues() const;
 };
 
