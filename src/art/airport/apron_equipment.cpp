@@ -96,7 +96,7 @@ public:
 
     /// Fills the barest concrete, nearest to the tower first.
     void layDepots() {
-        constexpr std::size_t mostDepots = 4;
+        constexpr std::size_t mostDepots = 6;
         constexpr float apart = 230;
         std::vector<Vec2> depots;
         for (const Vec2 spot : bareSpots()) {

@@ -75,8 +75,10 @@ std::vector<plan::Frame> stations(std::span<const Vec2> line, float spacing) {
     for (std::size_t i = 1; i < line.size(); ++i) {
         const plan::Frame leg = plan::facing(line[i - 1], line[i]);
         const float legLength = glm::distance(line[i - 1], line[i]);
-        for (; along < legLength; along += spacing)
+        while (along < legLength) {
             frames.push_back({leg.at(along), leg.heading});
+            along += spacing;
+        }
         along -= legLength;
     }
     return frames;

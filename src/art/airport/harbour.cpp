@@ -120,7 +120,7 @@ void buoyLanes(Groundwork& ground, Fabric& fabric, const Airfield& field) {
                     moorBuoy(fabric, spot.origin, finish::safetyYellow, 1.4f);
     for (const Taxiway& channel : field.taxiways)
         for (const plan::Frame& spot : stations(channel.centreLine, 22))
-            if (!onRunway(field, spot.origin))
+            if (!channel.name.empty() && !onRunway(field, spot.origin))
                 ground.stains.paint(Colour::hex(0xd8f8f8, 0.3f))
                     .floor(rectangle(spot, -5, 5, -1.1f, 1.1f), harbourLevel);
     for (const HoldLine& hold : field.holdLines)

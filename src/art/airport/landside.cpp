@@ -18,7 +18,7 @@ constexpr int baysInBlock = 9;
 /// Two rows of bays and the aisle between them.
 constexpr float blockDepth = 2 * bayDepth + 11;
 constexpr float blockWidth = baysInBlock * bayWidth;
-constexpr int carsBeforeThinning = 150;
+constexpr int carsBeforeThinning = 330;
 
 constexpr std::array carColours{Colour::hex(0xf4f4f0), Colour::hex(0xf4f4f0), Colour::hex(0xb9c0c7),
                                 Colour::hex(0x30353d), Colour::hex(0xd8382e), Colour::hex(0x2a62b8),
@@ -96,12 +96,13 @@ Outline layKerbRoad(Groundwork& ground, SitePlan& site, const Building& building
 /// How far ahead of a building's front the pavement begins, if it does within reach.
 std::optional<float> reachToPavement(const SitePlan& site, const Building& building) {
     constexpr float farthest = 420;
-    for (float reach = 10; reach < farthest; reach += 10) {
-        const Vec2 point = building.frame.at(building.depth / 2 + reach);
+    const Vec2 door = building.frame.at(building.depth / 2);
+    for (const auto& [point, heading] :
+         stations(std::array{door, door + building.frame.ahead() * farthest}, 10)) {
         if (site.builtOn(point, 0))
             break;
         if (site.field.paved(point))
-            return reach + 20;
+            return glm::distance(door, point) + 20;
     }
     return std::nullopt;
 }
@@ -136,9 +137,7 @@ void layYards(Groundwork& ground, SitePlan& site) {
 }
 
 void layCarParks(Groundwork& ground, Fabric& cars, SitePlan& site) {
-    // Cars are costly, and the largest airports have the least to spare.
-    const int rows =
-        std::ranges::count(site.field.buildings, BuildingKind::terminal, &Building::kind) > 2 ? 1 : 2;
+    constexpr int rows = 2;
     Random random;
     int parked = 0;
     for (const Building& building : site.field.buildings) {
@@ -160,7 +159,7 @@ void layCarParks(Groundwork& ground, Fabric& cars, SitePlan& site) {
                     rectangle(block, -blockDepth / 2, blockDepth / 2, -blockWidth / 2, blockWidth / 2);
                 if (!std::ranges::all_of(plot, [&](Vec2 corner) { return site.vacant(corner, 1); }))
                     continue;
-                const float fullness = parked > carsBeforeThinning ? 0.15f : 0.4f;
+                const float fullness = parked > carsBeforeThinning ? 0.3f : 0.5f;
                 parked += layParkingBlock(ground, cars, block, fullness, random);
                 plots.push_back(plot);
             }

@@ -94,14 +94,14 @@ private:
 
     /// It lies below the taxiways, which may swing across it.
     void blastPad(const plan::Frame& end) {
-        constexpr float pitch = 34;
+
         const Outline pad = rectangle(end, -blastPadLength, 0, -half_, half_);
         fill(ground_.yards.paint(paving::taxiway), pad);
-        ground_.yards.paint(paving::yellow);
-        for (float tip = -6; tip > pitch / 2 - blastPadLength; tip -= pitch) {
+        ground_.apronLines.paint(paving::yellow);
+        for (const float tip : {-6.0f, -40.0f, -74.0f}) {
             const float arm = std::min(half_ - 4, blastPadLength + tip - 3);
-            stroke(ground_.yards, std::array{end.at(tip - arm, -arm), end.at(tip), end.at(tip - arm, arm)},
-                   3.4f);
+            stroke(ground_.apronLines,
+                   std::array{end.at(tip - arm, -arm), end.at(tip), end.at(tip - arm, arm)}, 3.4f);
         }
     }
 

@@ -23,9 +23,10 @@ float distanceToStand(const Stand& stand, Vec2 point) {
 /// Where the stand line, drawn on backward, meets a lane's centre line; failing that, the stand's own corner.
 Vec2 junctionOf(const Airfield& field, const Stand& stand) {
     constexpr float stride = 2;
-    for (float back = stand.lead - stride; back < stand.lead + 120; back += stride)
-        if (onTaxiway(field, stand.frame.at(-back), stride * 0.75f - field.taxiways.front().width / 2))
-            return stand.frame.at(-back);
+    const std::array behind{stand.frame.at(stride / 2 - stand.lead), stand.frame.at(-stand.lead - 120)};
+    for (const plan::Frame& spot : stations(behind, stride))
+        if (onTaxiway(field, spot.origin, stride * 0.75f - field.taxiways.front().width / 2))
+            return spot.origin;
     return stand.laneCorner();
 }
 
@@ -82,8 +83,8 @@ void markBridgeSweep(MeshBuilder& layer, const Stand& stand) {
     const Outline sweep = rectangle(stand.frame, -4, 20, -40, -16);
     const plan::Frame slant{stand.frame.at(8, -28), stand.frame.heading + 45};
     layer.paint(paving::red).strip(sweep, 0.8f, pavementLevel, true);
-    for (float along = -16; along < 16; along += 4.5f)
-        stroke(layer, chord(sweep, slant, along), 1);
+    for (int stripe = -3; stripe <= 3; ++stripe)
+        stroke(layer, chord(sweep, slant, 4.5f * static_cast<float>(stripe)), 1);
 }
 
 void stain(MeshBuilder& layer, const Stand& stand) {

@@ -11,6 +11,8 @@ void saveBusySettings(const SettingChanges& changes) {
     for (const auto& [setting, value] : changes)
         store().setFloat(keyOf(setting), value);
     markSettingsSaved();
+    // Without this mark the first shift switches the cab off.
+    store().setInt("setControlRoomToOff", 1);
 }
 
 } // namespace zv::lab
