@@ -27,14 +27,13 @@ Object& AnnotatedView::addRing(std::string_view spot) {
     const Outline edge{{0, 0}, {size.x, 0}, size, {0, size.y}};
     Drawing& line = ring.add<Drawing>(Area{{0, 0}, size});
     line.stroke(roundCorners(edge, 9, true), 5, theme::night.withAlpha(0.55f), true);
-    line.stroke(roundCorners(edge, 9, true), 2.5f, theme::accent, true);
+    line.stroke(roundCorners(edge, 9, true), 2.2f, colours::white, true);
     return ring;
 }
 
 void AnnotatedView::mark(std::string_view spot, int number) {
     Object& ring = addRing(spot);
-    if (number == 0)
-        return;
+    
     // On the corner that is nearest the picture's middle, where it is sure to be inside.
     const Vec2 fromMiddle = Vec2{ring.transform().localPosition()} - view_.require<Rect>().local().centre();
     const Vec2 corner = glm::step(fromMiddle, Vec2{0});
@@ -42,9 +41,17 @@ void AnnotatedView::mark(std::string_view spot, int number) {
 }
 
 void AnnotatedView::tap(std::string_view spot) {
-    theme::addIcon(addRing(spot), "Finger", {anchors::bottom, {10, 14}, Vec2{54}, anchors::top},
+    theme::addIcon(addRing(spot), "Finger", {anchors::bottomRight, {-12, 12}, Vec2{54}, anchors::top},
                    Icon::touchApp)
         .style.halo = true;
+}
+
+void AnnotatedView::swipe(std::string_view spot) {
+    Object& ring = addRing(spot);
+    ring.add<Image>(theme::night.withAlpha(0.55f), ImageStyle{.cornerRadius = 9});
+    theme::addIcon(ring, "Finger", {.size = Vec2{40}}, Icon::touchApp);
+    theme::addIcon(ring, "Left", {anchors::left, {18, 0}, Vec2{32}}, Icon::arrowBack);
+    theme::addIcon(ring, "Right", {anchors::right, {-18, 0}, Vec2{32}}, Icon::arrowForward);
 }
 
 void addNumber(Object& parent, const Layout& layout, int number) {

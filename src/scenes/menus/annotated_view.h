@@ -12,10 +12,12 @@ public:
     /// `layout` must have the picture's shape.
     AnnotatedView(Object& parent, const Layout& layout, const std::string& picture);
 
-    /// Rings a spot, and gives it a number unless that is 0.
-    void mark(std::string_view spot, int number = 0);
+    /// Rings a spot, and gives it a number.
+    void mark(std::string_view spot, int number);
     /// Puts a finger on a spot.
     void tap(std::string_view spot);
+    /// The same, with arrows to either side.
+    void swipe(std::string_view spot);
 
 private:
     Object& addRing(std::string_view spot);

@@ -26,7 +26,7 @@ constexpr float notesWidth = body::width - viewWidth - gap;
 constexpr float stripHeight = body::height - viewHeight - gap;
 
 struct Note {
-    /// On the picture, where it gets the note's number; or else the note has an icon.
+    /// On the picture, where it gets the note's number. A note without one has its icon instead.
     const char* spot;
     const char* title;
     const char* text;
@@ -68,7 +68,9 @@ public:
         for (const Note& note : notes) {
             const Layout bullet = box(notesLeft + 16, top, 28, 28);
             if (note.spot) {
-                view.mark(note.spot, ++number);
+                if (note.icon == Icon::swipe)
+ view.swipe(note.spot);
+ view.mark(note.spot, ++number);
                 addNumber(page.sheet(), bullet, number);
             } else {
                 addIconTile(page.sheet(), bullet, note.icon);
@@ -115,7 +117,7 @@ struct TutorialStep {
 constexpr std::array tutorialSteps{
     TutorialStep{
         "tutorial-pick", "TAP AN AIRCRAFT",
-        "An amber tag means that it is ready to leave its gate. Tap the aircraft itself, not the tag."},
+        "READY on its tag means that it wants to leave its gate. Tap the aircraft itself, not the tag."},
     TutorialStep{"tutorial-taxi", "SEND IT TO A RUNWAY",
                  "It pushes back, taxis out by itself and waits at the hold line until you call it again."},
     TutorialStep{"tutorial-takeoff", "CLEAR IT FOR TAKE-OFF",
@@ -134,7 +136,7 @@ constexpr std::array shortcuts{
 };
 
 void addShortcuts(Object& card) {
-    constexpr float pitch = 96;
+    constexpr float pitch = 93;
     float left = 8;
     for (const Shortcut& shortcut : shortcuts) {
         Object& key = addRect(card, "Key", box(left + pitch / 2 - 14, 8, 28, 26));
@@ -187,7 +189,7 @@ void buildTutorial(Object& root) {
 
 void buildControlsPage(Object& root) {
     static constexpr std::array notes{
-        Note{"view", "LOOK AROUND", "Adjust your viewing angle by dragging left or right.", {}, "Text"},
+        Note{"view", "LOOK AROUND", "Adjust your viewing angle by dragging left or right.", Icon::swipe, "Text"},
         Note{"aircraft",
              "PICK AN AIRCRAFT",
              "To control an aircraft, click on it, and not on its tag.",
@@ -215,7 +217,7 @@ void buildControlsPage(Object& root) {
     theme::addLabel(
         strip, "Text", box(62, 6, viewWidth - 80, stripHeight - 12),
         "With a keyboard: W, A, S, D or the arrows turn the view, and with Shift they fly the sky camera. "
-        "H hides the panels. A right click on an aircraft switches its tag.",
+        "The H key hides the panels. A right click on an aircraft switches its tag.",
         prose(15, anchors::left), theme::faintInk.shaded(1.12f));
     chapter.addTurningButtons(mainMenuFace);
 }
@@ -285,7 +287,7 @@ void buildScoringPage(Object& root) {
         Note{nullptr, "CRASHES",
              "Slow aircraft give way to each other. Fast ones collide, which ends most kinds of shift.",
              Icon::warning},
-        Note{nullptr, "AWARDS", "Each airport has a medal for each mode, and a star for all four.",
+        Note{nullptr, "AWARDS", "A medal for each mode, and a star for all four.",
              Icon::emojiEvents, "Text (5)"},
     };
     Chapter chapter{root, mobile_instructions4, Instructions4,
@@ -296,7 +298,7 @@ void buildScoringPage(Object& root) {
         page.addFace("keyboard stuff", box(margin, body::top + viewHeight + gap, viewWidth, stripHeight))));
 
     Object& medals =
-        page.addFace("achievements", box(notesLeft + 56, body::top + body::height - 46, 220, 38));
+        page.addFace("achievements", box(notesLeft + 56, body::top + body::height - 56, 220, 38));
     float left = 0;
     for (const GameMode mode : trafficModes) {
         addAward(medals, "Medal", box(left, 0, 38, 38), lookOfAward(mode)).setActive(false);

@@ -9,6 +9,7 @@
 #include "shift/emergency.h"
 #include "shift/kingston_jamaica.h"
 #include "shift/main.h"
+#include "state/enum_set.h"
 
 namespace zv::lab {
 namespace {
@@ -16,10 +17,15 @@ namespace {
 using enum FlightPhase;
 using Wanted = std::function<bool(const Aircraft&)>;
 
-/// Two pixels to a layout unit.
-const Int2 screenSize{2560, 1440};
-const Vec2 pageCrop{1536, 864};
-const Vec2 stepCrop{1040, 780};
+/// At this width the interface has nearly the proportions that it has on the smallest screen.
+const Int2 screenSize{2880, 1620};
+const Vec2 pageCrop{1728, 972};
+const Vec2 stepCrop{1200, 900};
+constexpr float widestKept = 1536;
+
+/// Large enough to be seen well.
+constexpr TypeSet airliners{AircraftType::B747, AircraftType::B777, AircraftType::B787, AircraftType::B767, AircraftType::B757,
+                            AircraftType::A340, AircraftType::A320, AircraftType::B737, AircraftType::MD11};
 constexpr float longestWait = 900;
 
 Area around(Area a, Area b) {
@@ -58,12 +64,12 @@ public:
 
     PlayedShift& shift() { return shift_; }
 
-    /// Lets the shift run, with the controller at work or not, until there is such an aircraft.
+    /// Lets the shift run, with the controller at work or not, until there is such an airliner.
     Aircraft& waitFor(const Wanted& wanted, bool controlled = false) {
         Aircraft* found = nullptr;
         const auto look = [&] {
             for (const Ref<Aircraft>& aircraft : shift_.controller().aircraftScriptList)
-                if (!found && aircraft->live() && wanted(*aircraft))
+                if (!found && aircraft->live() && airliners.contains(aircraft->aircraftType) && wanted(*aircraft))
                     found = aircraft.get();
             return found != nullptr;
         };
@@ -95,7 +101,7 @@ public:
         for (const char* passing : {"achievementNotification", "zorTweets"})
             requireObject(passing).setActive(false);
         portfolio_.addLesson(name, studio_.capture(), crop,
-                             static_cast<int>(std::min(crop.size.x, pageCrop.x)), spots);
+                             static_cast<int>(std::min(crop.size.x, widestKept)), spots);
     }
 
 private:
@@ -108,7 +114,7 @@ void takeDeparture(Portfolio& portfolio) {
     Shoot shoot{portfolio, Airport::KingstonJamaica};
     Aircraft& aircraft =
         shoot.waitFor([](const Aircraft& each) { return each.flightPhase == requestingTaxi; });
-    const Vec2 middle{0.42f, 0.45f};
+    const Vec2 middle{0.42f, 0.6f};
     shoot.watch(aircraft, middle, 330);
     shoot.take("tutorial-pick", cropAround(onScreen(aircraft), stepCrop), {{"target", onScreen(aircraft)}});
 
@@ -127,7 +133,7 @@ void takeDeparture(Portfolio& portfolio) {
     shoot.take("tutorial-takeoff", cropAround(subject, stepCrop * 1.15f),
                {{"target", widget("Panel_TaxiOut/Panel/TakeOff")}});
 
-    shoot.watch(aircraft, {0.42f, 0.3f}, 330);
+    shoot.watch(aircraft, {0.47f, 0.53f}, 330);
     shoot.pick(aircraft);
     const Vec2 size = pageCrop * 1.25f;
     shoot.take("lesson-departures", {{screen().size().x - size.x, 0}, size},
@@ -145,7 +151,7 @@ void takeControls(Portfolio& portfolio) {
     shoot.watch(aircraft, {0.45f, 0.36f}, 620);
     const Vec2 size = screen().size();
     shoot.take("lesson-controls", {{0, 0}, size},
-               {{"view", {size * Vec2{0.36f, 0.8f}, size * Vec2{0.28f, 0.1f}}},
+               {{"view", {size * Vec2{0.38f, 0.8f}, size * Vec2{0.24f, 0.13f}}},
                 {"aircraft", onScreen(aircraft)},
                 {"radars", widgets("NewRadarPanelBackground/Face", "NewAsdePanelBackground/Face")},
                 {"toolbar", widgets("quitButton", "CameraToggleButton")},
@@ -153,11 +159,11 @@ void takeControls(Portfolio& portfolio) {
 }
 
 void takeArrival(Portfolio& portfolio) {
-    Shoot shoot{portfolio, Airport::LaGuardia};
+    Shoot shoot{portfolio, Airport::TorontoIsland};
     Aircraft& aircraft = shoot.waitFor(
         [](const Aircraft& each) { return each.flightPhase == final && each.transform().position().y < 70; },
         true);
-    shoot.watch(aircraft, {0.4f, 0.5f}, 330);
+    shoot.watch(aircraft, {0.42f, 0.6f}, 330);
     shoot.pick(aircraft);
     shoot.take("lesson-arrivals",
                cropAround(around(onScreen(aircraft), widget("Panel_FinalApproach/Panel")), pageCrop),
