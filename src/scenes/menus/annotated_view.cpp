@@ -10,6 +10,15 @@ namespace {
 constexpr const char* spotsFile = "sprites/menus/spots.json";
 constexpr float numberSize = 26;
 
+/// Below, which suits a row of buttons, unless the ring is at the picture's edge.
+Vec2 sideForNumber(Area ring, Area picture) {
+    constexpr float edge = 0.1f;
+    const Vec2 corner = (ring.origin - picture.origin) / picture.size;
+    if (corner.x < edge)
+        return anchors::right;
+    return corner.y < edge ? anchors::top : anchors::bottom;
+}
+
 } // namespace
 
 AnnotatedView::AnnotatedView(Object& parent, const Layout& layout, const std::string& picture)
@@ -34,10 +43,8 @@ Object& AnnotatedView::addRing(std::string_view spot) {
 void AnnotatedView::mark(std::string_view spot, int number) {
     Object& ring = addRing(spot);
     
-    // On the corner that is nearest the picture's middle, where it is sure to be inside.
-    const Vec2 fromMiddle = Vec2{ring.transform().localPosition()} - view_.require<Rect>().local().centre();
-    const Vec2 corner = glm::step(fromMiddle, Vec2{0});
-    addNumber(ring, {corner, (corner - 0.5f) * 6.0f, Vec2{numberSize}, anchors::centre}, number);
+    const Vec2 side = sideForNumber(ring.require<Rect>().onScreen(), view_.require<Rect>().onScreen());
+    addNumber(ring, {side, (side - 0.5f) * numberSize * 0.7f, Vec2{numberSize}, anchors::centre}, number);
 }
 
 void AnnotatedView::tap(std::string_view spot) {
