@@ -49,6 +49,7 @@ TEST_F(Menus, EveryButtonLeadsWhereItSaysWhileTheClockStandsStill) {
         {"Intro", "Scores", "LocalHighScores"},
         {"Intro", "settings", "Settings"},
         {"Tutorial", "GotIt", "ChooseLevel"},
+        {"Tutorial", "Back", "Intro"},
         {"Instructions", "mainMenu", "Intro"},
         {"Instructions", "next", "Instructions2"},
         {"Instructions2", "mainMenu", "Instructions"},

@@ -127,7 +127,7 @@ protected:
     std::optional<Process> server;
 };
 
-TEST_F(ProgramTest, DISABLED_DrawsInAWindowAndEndsCleanlyOnASignal) {
+TEST_F(ProgramTest, DrawsInAWindowAndEndsCleanlyOnASignal) {
     const std::string screen = display();
     for (const int signal : {SIGTERM, SIGINT}) {
         ASSERT_TRUE(eventually([&] { return shadesOnScreen() < 10; }));

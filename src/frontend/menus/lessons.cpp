@@ -13,6 +13,10 @@ void UIControl_tutorial::GotIt() {
     scenes().loadInBackground("ChooseLevel");
 }
 
+void UIControl_tutorial::selectIntro() {
+    scenes().load("Intro");
+}
+
 void InstructionPage::selectNext() {
     scenes().load(links_.next);
 }

@@ -13,6 +13,7 @@ inline constexpr std::string_view tutorialShownKey = "tutorial_shown";
 class UIControl_tutorial : public Component {
 public:
     void GotIt();
+    void selectIntro();
 
 private:
     void start() override;

@@ -35,8 +35,8 @@ Object& AnnotatedView::addRing(std::string_view spot) {
     Object& ring = addRect(view_, "Ring", {middle, {0, 0}, size, anchors::centre});
     const Outline edge{{0, 0}, {size.x, 0}, size, {0, size.y}};
     Drawing& line = ring.add<Drawing>(Area{{0, 0}, size});
-    line.stroke(roundCorners(edge, 9, true), 5, theme::night.withAlpha(0.55f), true);
-    line.stroke(roundCorners(edge, 9, true), 2.2f, colours::white, true);
+    line.stroke(roundCorners(edge, 9, true), 5.5f, theme::night.withAlpha(0.8f), true);
+    line.stroke(roundCorners(edge, 9, true), 2.6f, colours::white, true);
     return ring;
 }
 
@@ -48,7 +48,7 @@ void AnnotatedView::mark(std::string_view spot, int number) {
 }
 
 void AnnotatedView::tap(std::string_view spot) {
-    theme::addIcon(addRing(spot), "Finger", {anchors::bottomRight, {-12, 12}, Vec2{54}, anchors::top},
+    theme::addIcon(addRing(spot), "Finger", {{0.82f, 0}, {0, 12}, Vec2{50}, anchors::top},
                    Icon::touchApp)
         .style.halo = true;
 }

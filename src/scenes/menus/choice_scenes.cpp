@@ -219,11 +219,12 @@ void buildChooseLevel(Object& root) {
     screen.LoadingBar = addBar(page.addFace("pleaseWait", box(margin, body::top - 8, body::width, 4)),
                                {.size = {body::width, 4}});
     page.addButton("Back", page.footerLeft(), backFace, [&screen] { screen.selectIntro(); });
-    page.addButton("Quit", page.footerRight(), {"QUIT GAME", Icon::powerSettingsNew, Tone::floating, 18},
+    // Not at the right, where a double tap on the button that leads here would land.
+    page.addButton("Quit", page.footerLeft(1), {"QUIT GAME", Icon::powerSettingsNew, Tone::floating, 18},
                    [&screen] { screen.quitGame(); });
     // The phone layout takes this one out of view.
-    theme::addLabel(page.sheet(), "Help", {anchors::bottom, {0, 36}, {500, 24}},
-                    "New to the tower? Start at Kingston.", prose(17, anchors::centre));
+    theme::addLabel(page.sheet(), "Help", {anchors::bottomRight, {-margin, 36}, {400, 24}},
+                    "New to the tower? Start at Kingston.", prose(17, anchors::right));
 }
 
 void buildChooseTrafficPattern(Object& root) {

@@ -12,6 +12,8 @@ namespace {
 
 using theme::Tone;
 
+/// Behind the title. The theme's night would turn the clouds grey.
+constexpr Colour shadow = Colour::hex(0x061c47);
 constexpr float logoWidth = 500;
 constexpr float buttonWidth = 340;
 const Vec2 noticeSize{280, 214};
@@ -76,8 +78,8 @@ void buildIntro(Object& root, const Servers& servers) {
     const float left = 72 - page.overhang().x * 0.6f;
 
     Object& backdrop = page.addPlainBackdrop(pictures::title).object();
-    addFade(backdrop, anchors::left, 820 + page.overhang().x * 0.4f, theme::night.withAlpha(0.92f));
-    addFade(backdrop, anchors::bottom, 200, theme::night.withAlpha(0.5f));
+    addFade(backdrop, anchors::left, 860 + page.overhang().x * 0.4f, shadow);
+    addFade(backdrop, anchors::bottom, 200, shadow.withAlpha(0.45f));
 
     drawLogo(page.addFace("title", box(left, 92, logoWidth, logoWidth / logoAspect)));
     theme::addLabel(page.addFace("Image", box(left, 246, logoWidth, 30)), "Tagline", Layout::fill(),

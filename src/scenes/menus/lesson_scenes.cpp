@@ -154,7 +154,7 @@ void buildTutorial(Object& root) {
     auto& screen = page.sheet().add<UIControl_tutorial>();
     page.addBackdrop(pictures::title);
     page.addHeader("WELCOME TO THE TOWER",
-                   "Keep the planes moving, and keep them apart. Three taps get one into the air.");
+                   "Keep the planes moving, and keep them apart. Three steps get one into the air.");
 
     const float width = shareOf(body::width, tutorialSteps.size());
     constexpr float height = 424;
@@ -183,6 +183,7 @@ void buildTutorial(Object& root) {
                     "Tap one to slow it down, or to send it around. Drag anywhere to look about you, and "
                     "watch the radar for who is coming.",
                     prose(16, anchors::left));
+    page.addButton("Back", page.footerLeft(), mainMenuFace, [&screen] { screen.selectIntro(); });
     page.addButton("GotIt", page.footerRight(), {"GOT IT", Icon::check, Tone::primary, 18},
                    [&screen] { screen.GotIt(); });
 }

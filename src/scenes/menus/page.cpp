@@ -120,9 +120,7 @@ Image& Page::addPlainBackdrop(std::string_view picture) {
 }
 
 void Page::addBackdrop(std::string_view picture) {
-    Image& backdrop = addPlainBackdrop(pictures::blurred(picture));
-    backdrop.colour = Colour::hex(0x33486a);
-    backdrop.style.shade = Colour::hex(0xa8a0ff);
+    addPlainBackdrop(pictures::blurred(picture));
 }
 
 Text& Page::addHeader(std::string title, std::string subtitle, const std::string& name) {

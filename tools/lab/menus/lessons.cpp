@@ -51,6 +51,12 @@ Area onScreen(const Aircraft& aircraft) {
     return {centre - half, 2.0f * half};
 }
 
+/// The aircraft, its tag and its open panel.
+Area withTag(const Aircraft& aircraft, std::string_view panel) {
+    const Area tag = aircraft.aircraftLabel->child("DataTagPanel").require<Rect>().onScreen();
+    return around(around(onScreen(aircraft), tag), widget(panel));
+}
+
 /// So that `subject` is in the middle of it, as far as the screen allows.
 Area cropAround(Area subject, Vec2 size) {
     return {glm::round(glm::clamp(subject.centre() - size / 2.0f, Vec2{0}, screen().size() - size)), size};
@@ -115,25 +121,25 @@ void takeDeparture(Portfolio& portfolio) {
     Aircraft& aircraft =
         shoot.waitFor([](const Aircraft& each) { return each.flightPhase == requestingTaxi; });
     const Vec2 middle{0.42f, 0.6f};
-    shoot.watch(aircraft, middle, 330);
+    shoot.watch(aircraft, middle, 400);
     shoot.take("tutorial-pick", cropAround(onScreen(aircraft), stepCrop), {{"target", onScreen(aircraft)}});
 
     shoot.pick(aircraft);
     shoot.take("tutorial-taxi",
-               cropAround(around(onScreen(aircraft), widget("Panel_RequestingTaxi/Panel")), stepCrop),
+               cropAround(withTag(aircraft, "Panel_RequestingTaxi/Panel"), stepCrop),
                {{"target", widget("Panel_RequestingTaxi/Panel/runwayA")}});
 
     aircraft.assignTaxi(1);
     shoot.waitFor([](const Aircraft& each) {
         return each.flightPhase == taxiOut && each.aircraftPath->holdingShort() && each.speed == 0;
     });
-    shoot.watch(aircraft, middle, 330);
+    shoot.watch(aircraft, middle, 420);
     shoot.pick(aircraft);
-    const Area subject = around(onScreen(aircraft), widget("Panel_TaxiOut/Panel"));
+    const Area subject = withTag(aircraft, "Panel_TaxiOut/Panel");
     shoot.take("tutorial-takeoff", cropAround(subject, stepCrop * 1.15f),
                {{"target", widget("Panel_TaxiOut/Panel/TakeOff")}});
 
-    shoot.watch(aircraft, {0.47f, 0.53f}, 330);
+    shoot.watch(aircraft, {0.5f, 0.53f}, 330);
     shoot.pick(aircraft);
     const Vec2 size = pageCrop * 1.25f;
     shoot.take("lesson-departures", {{screen().size().x - size.x, 0}, size},
@@ -165,8 +171,10 @@ void takeArrival(Portfolio& portfolio) {
         true);
     shoot.watch(aircraft, {0.42f, 0.6f}, 330);
     shoot.pick(aircraft);
+    // They would be cut in half.
+    requireObject("newRadarScreens").setActive(false);
     shoot.take("lesson-arrivals",
-               cropAround(around(onScreen(aircraft), widget("Panel_FinalApproach/Panel")), pageCrop),
+               cropAround(withTag(aircraft, "Panel_FinalApproach/Panel"), pageCrop),
                {{"aircraft", onScreen(aircraft)},
                 {"speed", widgets("Panel_FinalApproach/Panel/Slower", "Panel_FinalApproach/Panel/Faster")},
                 {"goAround", widget("Panel_FinalApproach/Panel/GoAround")},

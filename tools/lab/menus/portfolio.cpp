@@ -32,6 +32,12 @@ Picture cropped(const Picture& picture, Area area) {
     return part;
 }
 
+/// Mostly the theme's blues, and dark enough for white letters.
+Colour atDusk(Colour colour) {
+    const Colour blue = lerp(Colour::hex(0x0d1a30), Colour::hex(0x35598a), colour.luminance());
+    return lerp(blue, colour.shaded(0.45f), 0.2f);
+}
+
 bool menuPictures(const Arguments& arguments) {
     std::filesystem::create_directories(arguments.text("out"));
     Portfolio portfolio{arguments.text("out")};
@@ -56,11 +62,13 @@ void Portfolio::add(const std::string& name, const Picture& picture, int width) 
 }
 
 void Portfolio::addBlurred(const std::string& name, const Picture& picture) {
-    constexpr int detail = 128;
-    constexpr int width = 960;
-    add(name,
-        scaledTo(scaledTo(picture, detail, STBIR_FILTER_CUBICBSPLINE), width, STBIR_FILTER_CUBICBSPLINE),
-        width);
+    constexpr int detail = 200;
+    constexpr int width = 1280;
+    Picture small = scaledTo(picture, detail, STBIR_FILTER_CUBICBSPLINE);
+    for (int y = 0; y < small.size.y; ++y)
+        for (int x = 0; x < small.size.x; ++x)
+            small.set(x, y, atDusk(small.at(x, y).colour()));
+    add(name, scaledTo(small, width, STBIR_FILTER_CUBICBSPLINE), width);
 }
 
 void Portfolio::addLesson(const std::string& name, const Picture& picture, Area crop, int width,

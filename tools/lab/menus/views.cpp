@@ -18,6 +18,8 @@ const Int2 viewSize{3200, 1800};
 const Int2 titleSize{4096, 2048};
 constexpr float fieldOfView = 36;
 constexpr int skyView = 3;
+/// The first departures are on their way, and the other gates still full.
+constexpr float secondsUntilTaxiing = 45;
 
 struct Pose {
     const char* aircraft;
@@ -40,17 +42,17 @@ struct View {
 
 // clang-format off
 const View title
-    {Airport::TorontoIsland,    45, 1900,    0, 330, 3, {"Original747",       { 50,   4, 250}, {-10, -122,  12}}};
+    {Airport::TorontoIsland,    75, 1150, -250, 250,  0, {"Red747",      { 42,  47, 270}, { -5, -130,  40}}};
 
 const std::array<View, allAirports.size()> views{{
-    {Airport::KingstonJamaica,  40, 1300,    0, 380, 7, {"Red747",      {  0,  10, 270}, { -9,  118, -10}}},
-    {Airport::TorontoIsland,    45, 1500,    0, 380, 5, {"redDH8",      {-10,   0, 140}, { -8, -120,  14}}},
-    {Airport::RavodEdivider,   280, 1500,    0, 380, 6, {"GLF4",        {  0,   5, 130}, {-10,  120, -14}}},
-    {Airport::LaGuardia,       250, 1600,    0, 400, 6, {"B737",        {  0,   5, 160}, {-10, -120,  10}}},
-    {Airport::Vancouver,       200, 1500,    0, 220, 3, {"DHC6F",       {  0,  -3, 100}, { -6,  120, -12}}},
-    {Airport::Castlegar,       330, 1500,    0, 380, 5, {"CL215L",      {  0,   4, 120}, { -6, -120,  16}}},
-    {Airport::LosAngeles,      290, 1800,    0, 420, 8, {"A380a",       {  0,  12, 300}, { -9,  120,  -8}}},
-    {Airport::Boston,          280, 1800,    0, 400, 6, {"Arc757",      {  0,   6, 200}, {-10, -120,  12}}},
+    {Airport::KingstonJamaica,  58, 1400,  330, 330,  5, {"Original747", {  8,  22, 250}, { -7,  128, -30}}},
+    {Airport::TorontoIsland,    58, 2000,  420, 380,  3, {"redDH8",      {-10,  13, 125}, { -5, -128,  32}}},
+    {Airport::RavodEdivider,   285, 1900,  380, 380,  5, {"GLF4",        {  6,  10, 105}, {-10,  128, -24}}},
+    {Airport::LaGuardia,       250, 2300, -420, 430,  4, {"B737max",     { -4,  18, 150}, { -6, -128,  36}}},
+    {Airport::Vancouver,       205, 1250,  150, 130, -1, {"DHC6F",       { -8,  11,  95}, { -4,  125, -28}}},
+    {Airport::Castlegar,       325, 1500, -380, 330,  4, {"CL215L",      { -6,   9, 115}, { -6, -125,  20}}},
+    {Airport::LosAngeles,      290, 2500,  400, 480,  6, {"A380c",       {  8,  34, 280}, { -7,  128, -30}}},
+    {Airport::Boston,          262, 2700, -450, 450,  4, {"Arc757",      { -2,  21, 185}, { -6, -128,  36}}},
 }};
 // clang-format on
 
@@ -58,7 +60,7 @@ Picture take(const View& view, Int2 size) {
     Studio studio{size};
     saveBusySettings();
     PlayedShift shift{studio, {.airport = view.airport}};
-    shift.play(secondsUntilBusy);
+    shift.play(secondsUntilTaxiing);
     shift.controller().toggleCameras(skyView);
     shift.controller().hideTags();
     requireObject("UI").setActive(false);
