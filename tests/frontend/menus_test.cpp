@@ -138,7 +138,8 @@ TEST_F(Menus, UntouchedSettingsReachTheDiskAsTheDefaults) {
 }
 
 TEST_F(Menus, ANewerVersionIsNotedButOnlyShownWhereUpdatesAreOffered) {
-    for (const auto& [body, newer] : {std::pair{" 1608\n", true}, {"<html>", true}, {"1607", false}, {"99999999999", false}}) {
+    for (const auto& [body, newer] :
+         {std::pair{" 1608\n", true}, {"<html>", true}, {"1607", false}, {"99999999999", false}}) {
         rig.load("Intro");
         answer("http://notices.test/tmp/zv3d_updateAvailable.php", body);
         EXPECT_EQ(GameManager::newVersionAvailable, newer) << body;
@@ -171,7 +172,8 @@ TEST_F(NewGameNotice, WaitsAWholeWeekEvenWhereThatOverflowsAnInt) {
         for (const int later : {0, week, week + 1}) {
             shell.now = firstPlay + later;
             rig.load("Intro");
-            EXPECT_EQ(network.waiting("android_available") != nullptr, later > week) << firstPlay << '+' << later;
+            EXPECT_EQ(network.waiting("android_available") != nullptr, later > week)
+                << firstPlay << '+' << later;
         }
     }
 }

@@ -11,7 +11,8 @@ using Records = MenuFixture;
 
 std::string careerRow(const std::string& prefix) {
     std::vector<std::string> cells;
-    for (const char* column : {"_planes", "_crashes", "_ppc", "_time", "_competence", "_ranklevel", "_ranklevelexp"})
+    for (const char* column :
+         {"_planes", "_crashes", "_ppc", "_time", "_competence", "_ranklevel", "_ranklevelexp"})
         if (findObject(prefix + column))
             cells.push_back(textOf(prefix + column));
     return fmt::format("{}", fmt::join(cells, "|"));
@@ -24,8 +25,16 @@ void setCareer(const std::string& word, float movements, float crashes, float se
 }
 
 TEST(Rank, RisesEveryTwentyFiveMovementsToSupervisorFive) {
-    for (const auto& [movements, code] : {std::pair{-5.0f, "T1"}, {24, "T1"}, {25, "T2"}, {124, "T5"}, {125, "P1"}, {250, "Q1"},
-                                          {499, "I5"}, {599, "S4"}, {600, "S5"}, {1e30f, "S5"}})
+    for (const auto& [movements, code] : {std::pair{-5.0f, "T1"},
+                                          {24, "T1"},
+                                          {25, "T2"},
+                                          {124, "T5"},
+                                          {125, "P1"},
+                                          {250, "Q1"},
+                                          {499, "I5"},
+                                          {599, "S4"},
+                                          {600, "S5"},
+                                          {1e30f, "S5"}})
         EXPECT_EQ(Rank::after(movements).code(), code) << movements;
 }
 
@@ -58,8 +67,12 @@ TEST_F(Records, BestResultsAndAwardsComeFromTheStore) {
     store().setInt("ZVboston", 2);
     rig.load("LocalHighScores");
 
-    for (const auto& [label, text] : {std::pair{"jamaica_cp", "57 planes"}, {"boston_bt", "1250"}, {"ontario_tt", "0 planes"},
-                                      {"ontario_m100", "0"}, {"castlegar_fire_reg", "7:05"}, {"castlegar_fire_large", "00:00"}})
+    for (const auto& [label, text] : {std::pair{"jamaica_cp", "57 planes"},
+                                      {"boston_bt", "1250"},
+                                      {"ontario_tt", "0 planes"},
+                                      {"ontario_m100", "0"},
+                                      {"castlegar_fire_reg", "7:05"},
+                                      {"castlegar_fire_large", "00:00"}})
         EXPECT_EQ(textOf(label), text);
     const auto& greyBadges = requireObject("Sheet").require<LocalHighScores>().greyBadges;
     EXPECT_EQ(greyBadges.size(), 48u);

@@ -41,7 +41,8 @@ TEST(Boards, EveryBoardHasAnIdOfItsOwn) {
 }
 
 TEST(Boards, ATimeIsMinutesAndWholeSeconds) {
-    for (const auto& [seconds, text] : {std::pair{0.0f, "0:00"}, {59.9f, "0:59"}, {61.5f, "1:01"}, {6000, "100:00"}})
+    for (const auto& [seconds, text] :
+         {std::pair{0.0f, "0:00"}, {59.9f, "0:59"}, {61.5f, "1:01"}, {6000, "100:00"}})
         EXPECT_EQ(convertTimeForDisplay(seconds), text);
 }
 
@@ -76,7 +77,8 @@ TEST_F(Submission, SendsTheResultOfTheModeToItsBoard) {
         press("Submit");
         EXPECT_EQ(network.transfers.back()->address,
                   fmt::format("http://submit.test/assets/zvtk_scores/receiveData.php?levelmode={}"
-                              "&username=Zo%C3%AB%26co%3D1%23%2B&score={}&date=1700000000000", each.board, each.score));
+                              "&username=Zo%C3%AB%26co%3D1%23%2B&score={}&date=1700000000000",
+                              each.board, each.score));
     }
 }
 
@@ -106,7 +108,8 @@ class Tables : public MenuFixture {
 protected:
     void open(GameMode mode) {
         scenes().add("Tables under test", [] {
-            return ScenePlan{{[](Object& root) { menus::buildHighScores(root, root.add<Screen>("http://tables.test")); }}};
+            return ScenePlan{
+                {[](Object& root) { menus::buildHighScores(root, root.add<Screen>("http://tables.test")); }}};
         });
         GameManager::airport = Airport::Castlegar;
         GameManager::gameMode = mode;
@@ -131,7 +134,8 @@ TYPED_TEST(Tables, AreFetchedInTurnAndAFailureSkipsOnlyItsOwn) {
     EXPECT_THAT((std::array{row(1), row(23), row(24), row(101), row(225)}),
                 ElementsAre("1|n1|1 planes", "23|n23|23 planes", emptyRow, emptyRow, "25|n25|25 planes"));
 
-    const WebHeaders usual{{"Accept", "*/*"}, {"Content-Type", "application/json"}, {"User-Agent", "runscope/0.1"}};
+    const WebHeaders usual{
+        {"Accept", "*/*"}, {"Content-Type", "application/json"}, {"User-Agent", "runscope/0.1"}};
     const WebHeaders older{{"Accept", "*/*"}, {"Accept-Encoding", "gzip, deflate"}};
     EXPECT_EQ(this->network.transfers.back()->headers, this->older ? older : usual);
     EXPECT_THAT(logged, HasSubstr("There was an error getting the high score: HTTP 404"));
@@ -149,7 +153,8 @@ TYPED_TEST(Tables, ShowPointsAsTheyAreAndFireResultsAsTimes) {
 }
 
 TYPED_TEST(Tables, AnUnreadableAnswerEndsTheFetchingWhereItFails) {
-    const std::string deep = R"([{"a":)" + std::string(300'000, '[') + std::string(300'000, ']') + R"(,"b":1,"c":2}])";
+    const std::string deep =
+        R"([{"a":)" + std::string(300'000, '[') + std::string(300'000, ']') + R"(,"b":1,"c":2}])";
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", emptyRow},
         {R"([{"username": "a", "sco)", emptyRow},
@@ -169,14 +174,16 @@ TYPED_TEST(Tables, AnUnreadableAnswerEndsTheFetchingWhereItFails) {
 }
 
 TYPED_TEST(Tables, HostileNamesStayPlainTextInTheirCells) {
-    const std::vector<std::string> names{"<b>{}%s</b>", R"(two\nlines\u0000)", "stray\xff\xc3", "raw\ttab", std::string(100'000, 'W')};
+    const std::vector<std::string> names{"<b>{}%s</b>", R"(two\nlines\u0000)", "stray\xff\xc3", "raw\ttab",
+                                         std::string(100'000, 'W')};
     std::vector<std::string> list;
     for (const std::string& name : names)
         list.push_back(fmt::format(R"({{"username": "{0}", "score": "{0}"}})", name));
     this->open(GameMode::move100);
     this->answer("days=1", fmt::format("[{}]", fmt::join(list, ",")));
 
-    EXPECT_THAT((std::array{textOf("name1"), textOf("name2"), textOf("name4")}), ElementsAre("<b>{}%s</b>", "two lines ", "raw tab"));
+    EXPECT_THAT((std::array{textOf("name1"), textOf("name2"), textOf("name4")}),
+                ElementsAre("<b>{}%s</b>", "two lines ", "raw tab"));
     EXPECT_THAT(textOf("name3"), testing::StartsWith("stray\uFFFD"));
     for (const char* cell : {"name5", "score5"}) {
         const Text& label = requireObject(cell).require<Text>();

@@ -69,7 +69,8 @@ void checkControls() {
         const Area area = target->object().require<Rect>().onScreen();
         EXPECT_TRUE(onScreen(area));
         EXPECT_GE(std::min(area.size.x, area.size.y), theme::touchSize);
-        for (const Vec2 share : {Vec2{0.5f}, Vec2{0.03f}, Vec2{0.97f}, Vec2{0.03f, 0.97f}, Vec2{0.97f, 0.03f}})
+        for (const Vec2 share :
+             {Vec2{0.5f}, Vec2{0.03f}, Vec2{0.97f}, Vec2{0.03f, 0.97f}, Vec2{0.97f, 0.03f}})
             EXPECT_EQ(widgets().targetAt(area.origin + share * area.size), target);
     }
 }
@@ -99,7 +100,8 @@ TEST(MenuTour, LeavesOutNoScene) {
     addGameScenes();
     const std::vector<lab::MenuView> views = lab::menuViews();
     for (const std::string& scene : scenes().names())
-        EXPECT_TRUE(parseAirport(scene) || std::ranges::count(views, scene, &lab::MenuView::scene) > 0) << scene;
+        EXPECT_TRUE(parseAirport(scene) || std::ranges::count(views, scene, &lab::MenuView::scene) > 0)
+            << scene;
 }
 
 } // namespace

@@ -67,17 +67,20 @@ void landOneAndSubmit(Game& game) {
     EXPECT_EQ(textOf("points"), "1 PLANES");
     game.rig.type("Ann & Bo");
     game.press({"Submit"});
-    ASSERT_TRUE(game.waitFor([] { return scenes().current() == "HighScores" && !textOf("name201").empty(); }));
+    ASSERT_TRUE(
+        game.waitFor([] { return scenes().current() == "HighScores" && !textOf("name201").empty(); }));
 }
 
 TEST(WalkThrough, FromAnEmptyFolderToTheTablesAndThroughTwoRestarts) {
     const TempFolder data;
     const LoopbackServer plain{Scheme::http, [](const Request&) { return Answer{"saved"}; }};
     const LoopbackServer secure{Scheme::https, [](const Request& request) {
-                                    return Answer{R"([{"username": "Ann&Bo", "score": )" + request.query.at("days") + "}]"};
+                                    return Answer{R"([{"username": "Ann&Bo", "score": )" +
+                                                  request.query.at("days") + "}]"};
                                 }};
     const auto start = [&] {
-        return Game{data.path(), {plain.address(), secure.address()}, {.certificates = secure.certificateFile()}};
+        return Game{
+            data.path(), {plain.address(), secure.address()}, {.certificates = secure.certificateFile()}};
     };
     const auto weather = [] { return requireObject("slider_weather/Face/Slider").require<Slider>().value(); };
 
@@ -111,13 +114,18 @@ TEST(WalkThrough, FromAnEmptyFolderToTheTablesAndThroughTwoRestarts) {
         EXPECT_EQ(scenes().current(), "Tutorial");
     }
 
-    EXPECT_THAT(targetsOf(plain), ElementsAre("/assets/zvtk_scores/receiveData.php?levelmode=203&username=Ann%26Bo&score=1&date=1700000000000"));
-    EXPECT_THAT(plain.requests().at(0).headers,
-                IsSupersetOf<Header>({{"Accept", "*/*"}, {"Accept-Encoding", "gzip, deflate"}, {"User-Agent", "runscope/0.1"}}));
+    EXPECT_THAT(targetsOf(plain),
+                ElementsAre("/assets/zvtk_scores/"
+                            "receiveData.php?levelmode=203&username=Ann%26Bo&score=1&date=1700000000000"));
+    EXPECT_THAT(plain.requests().at(0).headers, IsSupersetOf<Header>({{"Accept", "*/*"},
+                                                                      {"Accept-Encoding", "gzip, deflate"},
+                                                                      {"User-Agent", "runscope/0.1"}}));
     const std::string tables = "/assets/zvtk_scores/sendData.php?levelmode=203&days=";
     EXPECT_THAT(targetsOf(secure), ElementsAre(tables + "1", tables + "7", tables + "30"));
     for (const Request& request : secure.requests())
-        EXPECT_THAT(request.headers, IsSupersetOf<Header>({{"Accept", "*/*"}, {"Content-Type", "application/json"}, {"User-Agent", "runscope/0.1"}}));
+        EXPECT_THAT(request.headers, IsSupersetOf<Header>({{"Accept", "*/*"},
+                                                           {"Content-Type", "application/json"},
+                                                           {"User-Agent", "runscope/0.1"}}));
 }
 
 /// With every server at this address, the way from the menu through a submission to the tables and back.
@@ -139,11 +147,13 @@ TEST(WalkThrough, NoServerCanHoldTheGameUp) {
     goRound("http://127.0.0.1:1", [] { return true; });
 
     using enum Answer::Manner;
-    for (const Answer& answer : {Answer{.manner = silent}, Answer{.body = std::string(4096, '['), .manner = endless},
-                                 Answer{R"([{"username": "x", "score": 1}])", 500}}) {
+    for (const Answer& answer :
+         {Answer{.manner = silent}, Answer{.body = std::string(4096, '['), .manner = endless},
+          Answer{R"([{"username": "x", "score": 1}])", 500}}) {
         const LoopbackServer server{Scheme::http, [&](const Request&) { return answer; }};
         goRound(server.address(), [&] {
-            return std::ranges::any_of(targetsOf(server), [](const std::string& target) { return target.ends_with("days=30"); });
+            return std::ranges::any_of(targetsOf(server),
+                                       [](const std::string& target) { return target.ends_with("days=30"); });
         });
     }
 }

@@ -65,7 +65,8 @@ class MenuFixture : public testing::Test {
 protected:
     MenuFixture() {
         resetGameState();
-        addGameScenes({"http://submit.test", "https://tables.test/", "http://notices.test", "https://pictures.test/new.jpg"});
+        addGameScenes({"http://submit.test", "https://tables.test/", "http://notices.test",
+                       "https://pictures.test/new.jpg"});
     }
     ~MenuFixture() override { EXPECT_EQ(rig.brokenSteps(), 0); }
 

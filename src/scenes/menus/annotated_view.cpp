@@ -42,14 +42,13 @@ Object& AnnotatedView::addRing(std::string_view spot) {
 
 void AnnotatedView::mark(std::string_view spot, int number) {
     Object& ring = addRing(spot);
-    
+
     const Vec2 side = sideForNumber(ring.require<Rect>().onScreen(), view_.require<Rect>().onScreen());
     addNumber(ring, {side, (side - 0.5f) * numberSize * 0.7f, Vec2{numberSize}, anchors::centre}, number);
 }
 
 void AnnotatedView::tap(std::string_view spot) {
-    theme::addIcon(addRing(spot), "Finger", {{0.82f, 0}, {0, 12}, Vec2{50}, anchors::top},
-                   Icon::touchApp)
+    theme::addIcon(addRing(spot), "Finger", {{0.82f, 0}, {0, 12}, Vec2{50}, anchors::top}, Icon::touchApp)
         .style.halo = true;
 }
 

@@ -17,7 +17,7 @@ namespace {
 using theme::Tone;
 
 constexpr std::array steps{"AIRPORT", "RUNWAYS", "MODE"};
-constexpr float inset = 8;
+
 
 struct AirportButton {
     Airport airport;

@@ -19,6 +19,10 @@ namespace zv::menus {
 inline const Vec2 sheetSize{1280, 720};
 inline constexpr float margin = 32;
 inline constexpr float gap = 12;
+/// Between a card's edge and a picture on it.
+inline constexpr float inset = 8;
+/// For text that is there to be read through.
+inline constexpr Colour proseInk = theme::faintInk.shaded(1.12f);
 
 /// Between the header and the footer, from the sheet's top left.
 namespace body {

@@ -16,13 +16,13 @@ namespace {
 using theme::Tone;
 using Shape = AwardLook::Shape;
 
-constexpr float inset = 10;
+constexpr float rowMargin = 10;
 constexpr Colour crashColour = Colour::hex(0xf0685a);
 
 /// A row of a table, every other one shaded.
 Object& addTableRow(Object& table, std::size_t index, float top, float height) {
-    const float width = table.require<Rect>().size().x - 2 * inset;
-    return addFill(table, "Row", box(inset, top + static_cast<float>(index) * height, width, height),
+    const float width = table.require<Rect>().size().x - 2 * rowMargin;
+    return addFill(table, "Row", box(rowMargin, top + static_cast<float>(index) * height, width, height),
                    theme::ink.withAlpha(index % 2 == 0 ? 0.05f : 0), 8)
         .object();
 }
@@ -51,8 +51,8 @@ float columnOf(GameMode mode) {
 
 void addColumnHead(Object& table, float left, float width, std::string title, std::string note,
                    Colour colour) {
-    theme::addLabel(table, "Head", box(inset + left, 12, width, 20), std::move(title), heading(13), colour);
-    theme::addLabel(table, "Note", box(inset + left, 31, width, 18), std::move(note),
+    theme::addLabel(table, "Head", box(rowMargin + left, 12, width, 20), std::move(title), heading(13), colour);
+    theme::addLabel(table, "Note", box(rowMargin + left, 31, width, 18), std::move(note),
                     prose(12.5f, anchors::left), theme::faintInk);
 }
 
@@ -260,9 +260,9 @@ void buildCareerStats(Object& root) {
     constexpr float rowHeight = 52.5f;
     Object& table = addCard(page.sheet(), "Career", box(margin, body::top, body::width, body::height));
     for (const CareerColumn& column : careerColumns)
-        theme::addLabel(table, "Head", box(inset + column.end - figureWidth, 12, figureWidth, 22),
+        theme::addLabel(table, "Head", box(rowMargin + column.end - figureWidth, 12, figureWidth, 22),
                         column.title, heading(13, anchors::right), theme::accent);
-    theme::addLabel(table, "Head", box(inset + rankAt + 4, 12, 100, 22), "RANK", heading(13), theme::accent);
+    theme::addLabel(table, "Head", box(rowMargin + rankAt + 4, 12, 100, 22), "RANK", heading(13), theme::accent);
     for (std::size_t index = 0; index < careerOrder.size(); ++index)
         screen.airports[indexOf(careerOrder[index])] =
             addCareerRow(addTableRow(table, index, top, rowHeight), careerOrder[index]);

@@ -20,12 +20,13 @@ using Wanted = std::function<bool(const Aircraft&)>;
 /// At this width the interface has nearly the proportions that it has on the smallest screen.
 const Int2 screenSize{2880, 1620};
 const Vec2 pageCrop{1728, 972};
-const Vec2 stepCrop{1200, 900};
+const Vec2 stepCrop{1380, 1035};
 constexpr float widestKept = 1536;
 
 /// Large enough to be seen well.
-constexpr TypeSet airliners{AircraftType::B747, AircraftType::B777, AircraftType::B787, AircraftType::B767, AircraftType::B757,
-                            AircraftType::A340, AircraftType::A320, AircraftType::B737, AircraftType::MD11};
+constexpr TypeSet airliners{AircraftType::B747, AircraftType::B777, AircraftType::B787,
+                            AircraftType::B767, AircraftType::B757, AircraftType::A340,
+                            AircraftType::A320, AircraftType::B737, AircraftType::MD11};
 constexpr float longestWait = 900;
 
 Area around(Area a, Area b) {
@@ -75,7 +76,8 @@ public:
         Aircraft* found = nullptr;
         const auto look = [&] {
             for (const Ref<Aircraft>& aircraft : shift_.controller().aircraftScriptList)
-                if (!found && aircraft->live() && airliners.contains(aircraft->aircraftType) && wanted(*aircraft))
+                if (!found && aircraft->live() && airliners.contains(aircraft->aircraftType) &&
+                    wanted(*aircraft))
                     found = aircraft.get();
             return found != nullptr;
         };
@@ -125,8 +127,7 @@ void takeDeparture(Portfolio& portfolio) {
     shoot.take("tutorial-pick", cropAround(onScreen(aircraft), stepCrop), {{"target", onScreen(aircraft)}});
 
     shoot.pick(aircraft);
-    shoot.take("tutorial-taxi",
-               cropAround(withTag(aircraft, "Panel_RequestingTaxi/Panel"), stepCrop),
+    shoot.take("tutorial-taxi", cropAround(withTag(aircraft, "Panel_RequestingTaxi/Panel"), stepCrop),
                {{"target", widget("Panel_RequestingTaxi/Panel/runwayA")}});
 
     aircraft.assignTaxi(1);
@@ -136,7 +137,7 @@ void takeDeparture(Portfolio& portfolio) {
     shoot.watch(aircraft, middle, 420);
     shoot.pick(aircraft);
     const Area subject = withTag(aircraft, "Panel_TaxiOut/Panel");
-    shoot.take("tutorial-takeoff", cropAround(subject, stepCrop * 1.15f),
+    shoot.take("tutorial-takeoff", cropAround(subject, stepCrop),
                {{"target", widget("Panel_TaxiOut/Panel/TakeOff")}});
 
     shoot.watch(aircraft, {0.5f, 0.53f}, 330);
@@ -155,6 +156,10 @@ void takeControls(Portfolio& portfolio) {
     const Aircraft& aircraft = shoot.waitFor(
         [](const Aircraft& each) { return each.flightPhase == taxiOut && each.speed > 0; }, true);
     shoot.watch(aircraft, {0.45f, 0.36f}, 620);
+    // The sky is kept free for the drawing of a swipe.
+    for (const Ref<Aircraft>& other : shoot.shift().controller().aircraftScriptList)
+        if (other->airborne)
+            other->aircraftLabel->setActive(false);
     const Vec2 size = screen().size();
     shoot.take("lesson-controls", {{0, 0}, size},
                {{"view", {size * Vec2{0.38f, 0.8f}, size * Vec2{0.24f, 0.13f}}},
@@ -173,8 +178,7 @@ void takeArrival(Portfolio& portfolio) {
     shoot.pick(aircraft);
     // They would be cut in half.
     requireObject("newRadarScreens").setActive(false);
-    shoot.take("lesson-arrivals",
-               cropAround(withTag(aircraft, "Panel_FinalApproach/Panel"), pageCrop),
+    shoot.take("lesson-arrivals", cropAround(withTag(aircraft, "Panel_FinalApproach/Panel"), pageCrop),
                {{"aircraft", onScreen(aircraft)},
                 {"speed", widgets("Panel_FinalApproach/Panel/Slower", "Panel_FinalApproach/Panel/Faster")},
                 {"goAround", widget("Panel_FinalApproach/Panel/GoAround")},

@@ -13,7 +13,7 @@ namespace zv::lab {
 namespace {
 
 constexpr int channels = 4;
-constexpr int quality = 86;
+constexpr int quality = 83;
 
 Picture scaledTo(const Picture& picture, int width, stbir_filter filter = STBIR_FILTER_CATMULLROM) {
     Picture scaled{{width, std::lround(static_cast<double>(picture.size.y) * width / picture.size.x)}};

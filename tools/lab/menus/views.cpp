@@ -42,17 +42,17 @@ struct View {
 
 // clang-format off
 const View title
-    {Airport::TorontoIsland,    75, 1150, -250, 250,  0, {"Red747",      { 42,  47, 270}, { -5, -130,  40}}};
+    {Airport::TorontoIsland,    75, 1150, -250, 250, -2, {"Red747",      { 42,  40, 270}, { -5, -130,  40}}};
 
 const std::array<View, allAirports.size()> views{{
-    {Airport::KingstonJamaica,  58, 1400,  330, 330,  5, {"Original747", {  8,  22, 250}, { -7,  128, -30}}},
-    {Airport::TorontoIsland,    58, 2000,  420, 380,  3, {"redDH8",      {-10,  13, 125}, { -5, -128,  32}}},
-    {Airport::RavodEdivider,   285, 1900,  380, 380,  5, {"GLF4",        {  6,  10, 105}, {-10,  128, -24}}},
-    {Airport::LaGuardia,       250, 2300, -420, 430,  4, {"B737max",     { -4,  18, 150}, { -6, -128,  36}}},
-    {Airport::Vancouver,       205, 1250,  150, 130, -1, {"DHC6F",       { -8,  11,  95}, { -4,  125, -28}}},
-    {Airport::Castlegar,       325, 1500, -380, 330,  4, {"CL215L",      { -6,   9, 115}, { -6, -125,  20}}},
-    {Airport::LosAngeles,      290, 2500,  400, 480,  6, {"A380c",       {  8,  34, 280}, { -7,  128, -30}}},
-    {Airport::Boston,          262, 2700, -450, 450,  4, {"Arc757",      { -2,  21, 185}, { -6, -128,  36}}},
+    {Airport::KingstonJamaica,  58, 1400,  330, 330,  3, {"Original747", {  8,  14, 250}, { -7,  128, -30}}},
+    {Airport::TorontoIsland,    58, 2000,  420, 380,  1, {"redDH8",      {-10,   9, 125}, { -5, -128,  32}}},
+    {Airport::RavodEdivider,   285, 1900,  380, 380,  4, {"GLF4",        {  6,   7, 105}, {-10,  128, -24}}},
+    {Airport::LaGuardia,       250, 2300, -420, 430,  2, {"B737max",     { -4,  13, 150}, { -6, -128,  36}}},
+    {Airport::Vancouver,       205, 1250,  150, 130, -2, {"DHC6F",       { -8,   8,  95}, { -4,  125, -28}}},
+    {Airport::Castlegar,       325, 1500, -380, 330,  2, {"CL215L",      { -6,   5, 115}, { -6, -125,  20}}},
+    {Airport::LosAngeles,      290, 2500,  400, 480,  4, {"A380c",       {  8,  25, 280}, { -7,  128, -30}}},
+    {Airport::Boston,          262, 2700, -450, 450,  2, {"Arc757",      { -2,  15, 185}, { -6, -128,  36}}},
 }};
 // clang-format on
 

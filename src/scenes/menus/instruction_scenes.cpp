@@ -1,4 +1,4 @@
-// The tutorial and the four pages of instructions.
+// The four pages of instructions.
 #include "scenes/menus/screens.h"
 
 #include "frontend/menus/lessons.h"
@@ -17,7 +17,6 @@ using theme::Tone;
 constexpr std::array chapters{"CONTROLS", "ARRIVALS", "DEPARTURES", "SCORING"};
 
 // A page has its picture at the left, a strip below that, and its notes at the right.
-constexpr float inset = 8;
 const Vec2 pictureSize{768, 432};
 constexpr float viewWidth = 784;
 constexpr float viewHeight = 448;
@@ -69,8 +68,8 @@ public:
             const Layout bullet = box(notesLeft + 16, top, 28, 28);
             if (note.spot) {
                 if (note.icon == Icon::swipe)
- view.swipe(note.spot);
- view.mark(note.spot, ++number);
+                    view.swipe(note.spot);
+                view.mark(note.spot, ++number);
                 addNumber(page.sheet(), bullet, number);
             } else {
                 addIconTile(page.sheet(), bullet, note.icon);
@@ -79,7 +78,7 @@ public:
             constexpr float width = notesWidth - 72;
             page.addLabel("Title", box(left, top, width, 22), note.title, heading(16));
             page.addLabel(note.name, box(left, top + 26, width, pitch - 28), note.text, prose(15),
-                          theme::faintInk.shaded(1.12f));
+                          proseInk);
             top += pitch;
         }
     }
@@ -108,22 +107,6 @@ public:
     InstructionPage& screen;
 };
 
-struct TutorialStep {
-    const char* picture;
-    const char* title;
-    const char* text;
-};
-
-constexpr std::array tutorialSteps{
-    TutorialStep{
-        "tutorial-pick", "TAP AN AIRCRAFT",
-        "READY on its tag means that it wants to leave its gate. Tap the aircraft itself, not the tag."},
-    TutorialStep{"tutorial-taxi", "SEND IT TO A RUNWAY",
-                 "It pushes back, taxis out by itself and waits at the hold line until you call it again."},
-    TutorialStep{"tutorial-takeoff", "CLEAR IT FOR TAKE-OFF",
-                 "Look up the approach first. If nobody is about to land, tap it again and let it go."},
-};
-
 struct Shortcut {
     const char* keys;
     const char* action;
@@ -149,48 +132,10 @@ void addShortcuts(Object& card) {
 
 } // namespace
 
-void buildTutorial(Object& root) {
-    Page page{root, &mobile_tutorial};
-    auto& screen = page.sheet().add<UIControl_tutorial>();
-    page.addBackdrop(pictures::title);
-    page.addHeader("WELCOME TO THE TOWER",
-                   "Keep the planes moving, and keep them apart. Three steps get one into the air.");
-
-    const float width = shareOf(body::width, tutorialSteps.size());
-    constexpr float height = 424;
-    int number = 0;
-    for (const TutorialStep& step : tutorialSteps) {
-        Object& card =
-            addCard(page.sheet(), "Step",
-                    box(margin + static_cast<float>(number++) * (width + gap), body::top, width, height));
-        const float pictureWidth = width - 2 * inset;
-        AnnotatedView{card, box(inset, inset, pictureWidth, pictureWidth * 0.75f), step.picture}.tap(
-            "target");
-        addNumber(card, box(18, 310, 30, 30), number);
-        theme::addLabel(card, "Title", box(60, 310, width - 76, 30), step.title, heading(20));
-        theme::addLabel(card, "Text", box(18, 352, width - 36, 62), step.text, prose(16),
-                        theme::faintInk.shaded(1.12f));
-    }
-
-    constexpr float ruleHeight = body::height - height - gap;
-    Object& rule =
-        addCard(page.sheet(), "Rule", box(margin, body::top + height + gap, body::width, ruleHeight));
-    addIconTile(rule, {anchors::left, {16, 0}, Vec2{56}}, Icon::flightLand, arrivalColour);
-    theme::addLabel(rule, "Title", box(90, 16, 900, 26),
-                    "ARRIVALS LAND BY THEMSELVES, WHETHER OR NOT THE RUNWAY IS FREE", heading(18),
-                    arrivalColour);
-    theme::addLabel(rule, "Text", box(90, 46, 1100, 26),
-                    "Tap one to slow it down, or to send it around. Drag anywhere to look about you, and "
-                    "watch the radar for who is coming.",
-                    prose(16, anchors::left));
-    page.addButton("Back", page.footerLeft(), mainMenuFace, [&screen] { screen.selectIntro(); });
-    page.addButton("GotIt", page.footerRight(), {"GOT IT", Icon::check, Tone::primary, 18},
-                   [&screen] { screen.GotIt(); });
-}
-
 void buildControlsPage(Object& root) {
     static constexpr std::array notes{
-        Note{"view", "LOOK AROUND", "Adjust your viewing angle by dragging left or right.", Icon::swipe, "Text"},
+        Note{"view", "LOOK AROUND", "Adjust your viewing angle by dragging left or right.", Icon::swipe,
+             "Text"},
         Note{"aircraft",
              "PICK AN AIRCRAFT",
              "To control an aircraft, click on it, and not on its tag.",
@@ -219,7 +164,7 @@ void buildControlsPage(Object& root) {
         strip, "Text", box(62, 6, viewWidth - 80, stripHeight - 12),
         "With a keyboard: W, A, S, D or the arrows turn the view, and with Shift they fly the sky camera. "
         "The H key hides the panels. A right click on an aircraft switches its tag.",
-        prose(15, anchors::left), theme::faintInk.shaded(1.12f));
+        prose(15, anchors::left), proseInk);
     chapter.addTurningButtons(mainMenuFace);
 }
 
@@ -288,8 +233,8 @@ void buildScoringPage(Object& root) {
         Note{nullptr, "CRASHES",
              "Slow aircraft give way to each other. Fast ones collide, which ends most kinds of shift.",
              Icon::warning},
-        Note{nullptr, "AWARDS", "A medal for each mode, and a star for all four.",
-             Icon::emojiEvents, "Text (5)"},
+        Note{nullptr, "AWARDS", "A medal for each mode, and a star for all four.", Icon::emojiEvents,
+             "Text (5)"},
     };
     Chapter chapter{root, mobile_instructions4, Instructions4,
                     3,    "A GOOD SHIFT",       "Nobody waits, and nobody meets."};
