@@ -25,8 +25,10 @@ void addResult(Object& card, SubmitScore& screen) {
     const GameMode mode = GameManager::gameMode;
     Object& view = addRect(card, "View", box(8, 8, cardWidth - 16, 290));
     view.add<Mask>(8);
-    addPicture(view, Layout::fill(), pictures::of(GameManager::airport));
-    addFade(view, anchors::bottom, 330, theme::night);
+    // Raised, to keep its aircraft above the words.
+    addPicture(view, {.position = {0, 24}, .size = {0, 70}, .stretch = Vec2{1}}, pictures::of(GameManager::airport));
+    addFade(view, anchors::bottom, 270, theme::night);
+    addFade(view, anchors::bottom, 180, theme::night.withAlpha(0.6f));
 
     const auto line = [](float y, float height) { return Layout{anchors::bottom, {0, y}, {580, height}}; };
     screen.youScoredWordsTextField =
