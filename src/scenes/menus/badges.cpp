@@ -86,11 +86,11 @@ void drawInsignia(Drawing& drawing, std::size_t grade, Colour colour) {
     constexpr std::size_t firstWithStar = 3;
     constexpr float pitch = 14;
     const bool star = grade >= firstWithStar;
-    const auto chevrons = static_cast<float>(star ? grade - firstWithStar + 1 : grade + 1);
-    float y = (chevrons - 1) * pitch / 2 - (star ? 11 : -1);
+    const std::size_t chevrons = star ? grade - firstWithStar + 1 : grade + 1;
+ float y = static_cast<float>(chevrons - 1) * pitch / 2 - (star ? 11 : -1);
     if (star)
         drawing.fill(starOutline({0, y + 20}, 14, 6, 5), colour);
-    for (float count = 0; count < chevrons; ++count, y -= pitch)
+    for (std::size_t count = 0; count < chevrons; ++count, y -= pitch)
         drawing.stroke({{-15, y + 4}, {0, y - 5}, {15, y + 4}}, 7, colour);
 }
 
@@ -121,7 +121,8 @@ Object& addRankBadge(Object& parent, const Layout& layout, std::size_t grade) {
 
     // One more feather in each wing for each grade.
     for (const float side : {-1.0f, 1.0f}) {
-        for (float feather = 0; feather < static_cast<float>(grade); ++feather) {
+        for (std::size_t index = 0; index < grade; ++index) {
+ const auto feather = static_cast<float>(index);
             const float y = 30 - 13 * feather;
             drawing.fill(scaled({{25, y}, {52 - 4 * feather, y + 8}, {47 - 4 * feather, y - 4}, {25, y - 10}},
                                 {side, 1}),

@@ -20,20 +20,20 @@ struct Letter {
     Outline outline;
 };
 
-/// From the top of a half circle, round its right side.
-Outline bowl(Vec2 centre, float radius) {
+/// From one heading to another, both ends included.
+Outline arc(Vec2 centre, float radius, int from, int to, int step) {
     Outline points;
-    for (float heading = 0; heading <= 180; heading += 12)
-        points.push_back(centre + headingVector(heading) * radius);
+    for (int heading = from; heading <= to; heading += step)
+        points.push_back(centre + headingVector(static_cast<float>(heading)) * radius);
     return points;
 }
 
 /// Open at the left, which saves it a hole.
 Outline letterR() {
     Outline points{{0, 100}};
-    const Outline outer = bowl({44, 68}, 32);
-    const Outline inner = bowl({43, 68}, 13);
-    points.insert(points.end(), outer.begin(), outer.end() - 2);
+    const Outline outer = arc({44, 68}, 32, 0, 156, 12);
+    const Outline inner = arc({43, 68}, 13, 0, 180, 12);
+    points.insert(points.end(), outer.begin(), outer.end());
     points.insert(points.end(), {{80, 0}, {56, 0}, {34, 36}, {20, 36}, {20, 0}, {0, 0}, {0, 55}});
     points.insert(points.end(), inner.rbegin(), inner.rend());
     points.emplace_back(0, 81);
@@ -102,10 +102,9 @@ void drawScope(Drawing& drawing) {
     sweep.add<Sweep>();
     Drawing& beam = sweep.add<Drawing>(Area{Vec2{-1}, Vec2{2}});
     // Ever narrower sectors on top of one another make the glow that trails the beam.
-    for (float trail = 100; trail > 0; trail -= 5) {
-        Outline sector{{0, 0}};
-        for (float heading = 0; heading <= trail; heading += 5)
-            sector.push_back(headingVector(-heading));
+    for (int trail = 100; trail > 0; trail -= 5) {
+ Outline sector = arc({0, 0}, 1, -trail, 0, 5);
+ sector.emplace_back(0, 0);
         beam.fill(std::move(sector), theme::accent.withAlpha(0.05f));
     }
     beam.stroke({{0, 0}, {0, 1}}, 0.07f, theme::ink);

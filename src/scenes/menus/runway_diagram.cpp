@@ -72,8 +72,10 @@ public:
         const plan::Frame& from = runway.ends[0].frame;
         drawing_.stroke({from.origin, from.at(runway.length)}, widthOf(runway), theme::ink);
         const float dash = 7 * unit_;
-        for (float along = dash; along + 2 * dash < runway.length; along += 2 * dash)
-            drawing_.stroke({from.at(along), from.at(along + dash)}, 1.4f * unit_, pavementColour);
+        for (int count = 1; count + 2 < static_cast<int>(runway.length / dash); count += 2) {
+ const float along = static_cast<float>(count) * dash;
+ drawing_.stroke({from.at(along), from.at(along + dash)}, 1.4f * unit_, pavementColour);
+}
     }
 
     void markArrival(std::string_view name, std::span<const RunwayChoice> all) {

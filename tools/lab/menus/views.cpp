@@ -42,7 +42,7 @@ struct View {
 
 // clang-format off
 const View title
-    {Airport::TorontoIsland,    75, 1150, -250, 250, -2, {"Red747",      { 35,  46, 295}, { -5, -130,  40}}};
+    {Airport::TorontoIsland,    75, 1150, -250, 250, -2, {"Red747",      { 41,  44, 295}, { -5, -130,  40}}};
 
 const std::array<View, allAirports.size()> views{{
     {Airport::KingstonJamaica,  58, 1400,  330, 330,  3, {"Original747", {  8,  14, 250}, { -7,  128, -30}}},
