@@ -87,7 +87,7 @@ void drawInsignia(Drawing& drawing, std::size_t grade, Colour colour) {
     constexpr float pitch = 14;
     const bool star = grade >= firstWithStar;
     const std::size_t chevrons = star ? grade - firstWithStar + 1 : grade + 1;
- float y = static_cast<float>(chevrons - 1) * pitch / 2 - (star ? 11 : -1);
+    float y = static_cast<float>(chevrons - 1) * pitch / 2 - (star ? 11 : -1);
     if (star)
         drawing.fill(starOutline({0, y + 20}, 14, 6, 5), colour);
     for (std::size_t count = 0; count < chevrons; ++count, y -= pitch)
@@ -122,7 +122,7 @@ Object& addRankBadge(Object& parent, const Layout& layout, std::size_t grade) {
     // One more feather in each wing for each grade.
     for (const float side : {-1.0f, 1.0f}) {
         for (std::size_t index = 0; index < grade; ++index) {
- const auto feather = static_cast<float>(index);
+            const auto feather = static_cast<float>(index);
             const float y = 30 - 13 * feather;
             drawing.fill(scaled({{25, y}, {52 - 4 * feather, y + 8}, {47 - 4 * feather, y - 4}, {25, y - 10}},
                                 {side, 1}),

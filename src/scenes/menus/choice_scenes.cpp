@@ -18,7 +18,6 @@ using theme::Tone;
 
 constexpr std::array steps{"AIRPORT", "RUNWAYS", "MODE"};
 
-
 struct AirportButton {
     Airport airport;
     const char* caption;

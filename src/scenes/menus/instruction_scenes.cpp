@@ -77,8 +77,7 @@ public:
             constexpr float left = notesLeft + 58;
             constexpr float width = notesWidth - 72;
             page.addLabel("Title", box(left, top, width, 22), note.title, heading(16));
-            page.addLabel(note.name, box(left, top + 26, width, pitch - 28), note.text, prose(15),
-                          proseInk);
+            page.addLabel(note.name, box(left, top + 26, width, pitch - 28), note.text, prose(15), proseInk);
             top += pitch;
         }
     }

@@ -103,8 +103,8 @@ void drawScope(Drawing& drawing) {
     Drawing& beam = sweep.add<Drawing>(Area{Vec2{-1}, Vec2{2}});
     // Ever narrower sectors on top of one another make the glow that trails the beam.
     for (int trail = 100; trail > 0; trail -= 5) {
- Outline sector = arc({0, 0}, 1, -trail, 0, 5);
- sector.emplace_back(0, 0);
+        Outline sector = arc({0, 0}, 1, -trail, 0, 5);
+        sector.emplace_back(0, 0);
         beam.fill(std::move(sector), theme::accent.withAlpha(0.05f));
     }
     beam.stroke({{0, 0}, {0, 1}}, 0.07f, theme::ink);

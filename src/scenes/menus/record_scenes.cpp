@@ -51,7 +51,8 @@ float columnOf(GameMode mode) {
 
 void addColumnHead(Object& table, float left, float width, std::string title, std::string note,
                    Colour colour) {
-    theme::addLabel(table, "Head", box(rowMargin + left, 12, width, 20), std::move(title), heading(13), colour);
+    theme::addLabel(table, "Head", box(rowMargin + left, 12, width, 20), std::move(title), heading(13),
+                    colour);
     theme::addLabel(table, "Note", box(rowMargin + left, 31, width, 18), std::move(note),
                     prose(12.5f, anchors::left), theme::faintInk);
 }
@@ -262,7 +263,8 @@ void buildCareerStats(Object& root) {
     for (const CareerColumn& column : careerColumns)
         theme::addLabel(table, "Head", box(rowMargin + column.end - figureWidth, 12, figureWidth, 22),
                         column.title, heading(13, anchors::right), theme::accent);
-    theme::addLabel(table, "Head", box(rowMargin + rankAt + 4, 12, 100, 22), "RANK", heading(13), theme::accent);
+    theme::addLabel(table, "Head", box(rowMargin + rankAt + 4, 12, 100, 22), "RANK", heading(13),
+                    theme::accent);
     for (std::size_t index = 0; index < careerOrder.size(); ++index)
         screen.airports[indexOf(careerOrder[index])] =
             addCareerRow(addTableRow(table, index, top, rowHeight), careerOrder[index]);

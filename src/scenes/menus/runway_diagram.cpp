@@ -73,9 +73,9 @@ public:
         drawing_.stroke({from.origin, from.at(runway.length)}, widthOf(runway), theme::ink);
         const float dash = 7 * unit_;
         for (int count = 1; count + 2 < static_cast<int>(runway.length / dash); count += 2) {
- const float along = static_cast<float>(count) * dash;
- drawing_.stroke({from.at(along), from.at(along + dash)}, 1.4f * unit_, pavementColour);
-}
+            const float along = static_cast<float>(count) * dash;
+            drawing_.stroke({from.at(along), from.at(along + dash)}, 1.4f * unit_, pavementColour);
+        }
     }
 
     void markArrival(std::string_view name, std::span<const RunwayChoice> all) {

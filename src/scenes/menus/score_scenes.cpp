@@ -26,7 +26,8 @@ void addResult(Object& card, SubmitScore& screen) {
     Object& view = addRect(card, "View", box(8, 8, cardWidth - 16, 290));
     view.add<Mask>(8);
     // Raised, to keep its aircraft above the words.
-    addPicture(view, {.position = {0, 16}, .size = {0, 70}, .stretch = Vec2{1}}, pictures::of(GameManager::airport));
+    addPicture(view, {.position = {0, 16}, .size = {0, 70}, .stretch = Vec2{1}},
+               pictures::of(GameManager::airport));
     addFade(view, anchors::bottom, 270, theme::night);
     addFade(view, anchors::bottom, 180, theme::night.withAlpha(0.6f));
 

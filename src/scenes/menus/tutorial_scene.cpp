@@ -47,8 +47,7 @@ void buildTutorial(Object& root) {
             "target");
         addNumber(card, box(18, 310, 30, 30), number);
         theme::addLabel(card, "Title", box(60, 310, width - 76, 30), step.title, heading(20));
-        theme::addLabel(card, "Text", box(18, 352, width - 36, 62), step.text, prose(16),
-                        proseInk);
+        theme::addLabel(card, "Text", box(18, 352, width - 36, 62), step.text, prose(16), proseInk);
     }
 
     constexpr float ruleHeight = body::height - height - gap;
