@@ -39,7 +39,7 @@ void Aircraft::start() {
 // Whichever comes first, a flight or the first step, does this. Once only: an emergency declared at the spawn
 // has already used the callsign.
 void Aircraft::initialise() {
-    if (std::exchange(initialised_, true))
+    if (std::exchange(initializeAircraft_, true))
         return;
     main = requireObject("main").require<Dispatcher>();
     sounds = requireObject("TowerCam").require<SoundPlayer>();
@@ -73,7 +73,7 @@ void Aircraft::resetAircraft() {
     turningSteeplyForRunwayChange = false;
 
     // The same for every type, whatever its row says.
-    descentSpeed = -15;
+    descentSpeed = normalDescentSpeed;
     climbSpeed = 30;
     setTaxiPace(normalTaxiSpeed);
 

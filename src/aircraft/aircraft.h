@@ -38,6 +38,7 @@ class Aircraft : public Component {
 public:
     static constexpr float normalTaxiSpeed = 20;
     static constexpr float waterTaxiSpeed = 8;
+    static constexpr float normalDescentSpeed = -15;
     static constexpr float runningPropSpeed = 1440;
     static constexpr float fullScore = 1000;
     /// In `stopForTraffic` and `holdingAircraft`.
@@ -94,7 +95,7 @@ public:
     float altitudeAssigned = 0;
     float verticalSpeed = 0;
     float climbSpeed = 30;
-    float descentSpeed = -15;
+    float descentSpeed = normalDescentSpeed;
 
     float distanceToThreshold = 0;
     float thresholdCrossingSpeed = 0;
@@ -221,6 +222,7 @@ public:
     /// From here to its route's `exit`, its speed falls evenly from `fromSpeed` to taxi speed.
     void beginRollout(float fromSpeed);
 
+    /// Silences its engines until it next moves.
     void killSounds();
 
     // ---- Instructions: aircraft_instructions.cpp. Most are read back by the pilot.
@@ -334,7 +336,7 @@ private:
     void adjustSpeed(float dt);
     void callCrashTenders();
     void adjustSoundPitch(float dt);
-    void flattenRadar();
+    void applySoundVolume();
 
     void choosePitch();
     void adjustPitch(float dt);
@@ -358,24 +360,31 @@ private:
     void leaveGate();
     void noPushbackTurn();
     void noPushbackTaxi();
+    void pushbackAndTurnComplete(bool setTaxiSpeed);
     void resumeTaxi();
     void setJetBridge(bool open);
     void connectTug();
     void sendTugAway();
 
-    void changeWake(bool shown, float trailSecondsMeanwhile, float delay);
+    void changeWake(void (Aircraft::*change)(), float trailSecondsMeanwhile, float delay);
+    void delayedWakeOn() { showWake(true); }
+    void delayedWakeOff() { showWake(false); }
+    void showWake(bool shown);
     void putOutFires();
     void endEmergency();
 
     void updateAircraftTagAndPanel();
+    void flattenRadar();
+    void updateReplayData();
 
-    bool initialised_ = false;
+    bool initializeAircraft_ = false;
     DataTag tag_;
     Ref<Object> aircraftRadar_;
     Ref<AudioSource> audioSource_;
     Ref<Tug> jeepMotion_; ///< While it is connected.
     float targetSoundPitch_ = 1;
     float targetSoundVolume_ = 0.4f;
+    bool soundsKilled_ = false;
 
     Epoch flight_ = 0; ///< Ends at the gate and on leaving play.
     Epoch emergency_ = 0;

@@ -139,6 +139,7 @@ void Aircraft::touchdown() {
 }
 
 void Aircraft::crashLanding() {
+    log::debug("doom test");
     GameManager::newEmergencyTweet_string =
         currentEmergency == EmergencyType::crash
             ? "A passenger jet has crashed for unknown reasons.  Standby for details."

@@ -51,6 +51,10 @@ void Aircraft::flattenRadar() {
     }
 }
 
+void Aircraft::updateReplayData() {
+    replayRecording.record({transform().position(), transform().rotation()});
+}
+
 Routine Aircraft::replayRoutine() {
     showRadarBlip(true);
     while (airportScript->replayFrameCount < ReplayRecording::capacity) {

@@ -84,28 +84,30 @@ void Aircraft::clearEffects() {
 }
 
 void Aircraft::wakeOn() {
-    changeWake(true, 0.3f, 0.2f);
+    changeWake(&Aircraft::delayedWakeOn, 0.3f, 0.2f);
 }
 
 void Aircraft::wakeOff() {
-    changeWake(false, 1.5f, 3);
+    changeWake(&Aircraft::delayedWakeOff, 1.5f, 3);
 }
 
 // The trails are shortened for a moment first, so that the wake neither springs up nor vanishes whole.
-void Aircraft::changeWake(bool shown, float trailSecondsMeanwhile, float delay) {
+void Aircraft::changeWake(void (Aircraft::*change)(), float trailSecondsMeanwhile, float delay) {
     if (!isFloatplane())
         return;
     for (const Ref<Trail>& trail : trailRenderers)
         if (trail)
             trail->time = trailSecondsMeanwhile;
-    afterUnlessOvertaken(delay, ++wake_, [shown](Aircraft& self) {
-        for (const Ref<Trail>& trail : self.trailRenderers) {
-            if (trail) {
-                trail->setEnabled(shown);
-                trail->time = wakeSeconds;
-            }
+    afterUnlessOvertaken(delay, ++wake_, change);
+}
+
+void Aircraft::showWake(bool shown) {
+    for (const Ref<Trail>& trail : trailRenderers) {
+        if (trail) {
+            trail->setEnabled(shown);
+            trail->time = wakeSeconds;
         }
-    });
+    }
 }
 
 void Aircraft::drop() {
@@ -158,7 +160,7 @@ void Aircraft::emergency3MinuteCrashTimerComplete() {
     if (safe || airportScript->replaying)
         return;
     airportScript->displayAchievementNotification(callsign + " is going down!  Oh no!", false);
-    flightPhase = FlightPhase::doomed;
+    enterPhase(FlightPhase::doomed);
 }
 
 } // namespace zv

@@ -95,6 +95,8 @@ void Aircraft::readyForTaxi() {
     timeStartedWaitingAtGate = gameClock().time();
     speedAdjustment = SpeedAdjustment::normal;
     decelerationRate = normalDecelerationRate;
+    // Its touchdown took away its means of descending, which it needs if it comes back.
+    descentSpeed = normalDescentSpeed;
     readBack("request_taxi");
 }
 
@@ -103,14 +105,16 @@ void Aircraft::attachGateEquipment() {
     connectTug();
 }
 
-// Set rather than flipped: not every empty gate starts the shift with its bridge swung clear.
+// Flipped only if need be: not every empty gate starts the shift with its bridge swung clear.
 void Aircraft::setJetBridge(bool open) {
     gateOpen = open;
     if (Object* bridge = objectOfGate(airportScript->gateList, gate)) {
-        armOf(*bridge).open = open;
+        if (JetBridgeArm& arm = armOf(*bridge); arm.open != open)
+            arm.ChangeDoorState();
         GateHeightScript& height = bridge->require<GateHeightScript>();
-        height.open = open;
         height.gateAngle = open ? 0 : gateAngle;
+        if (height.open != open)
+            height.ChangeDoorState();
     }
 }
 
@@ -167,6 +171,7 @@ void Aircraft::leaveGate() {
     if (pushback) {
         speedAssigned = gatePace().pushbackSpeed;
     } else if (types::straightOut.contains(aircraftType)) {
+        log::debug("speedAssigned = 20, speed = {}", speed);
         setTaxiPace(normalTaxiSpeed);
         pushbackComplete(true);
     } else {
@@ -177,6 +182,8 @@ void Aircraft::leaveGate() {
 }
 
 void Aircraft::noPushbackTurn() {
+    log::debug("noPushbackTurn()");
+    log::debug("speed assigned is {}", speedAssigned);
     const bool alreadyRolling = speedAssigned >= 1;
     if (alreadyRolling)
         return noPushbackTaxi();
@@ -204,12 +211,15 @@ void Aircraft::pushbackComplete(bool setTaxiSpeed) {
     speedAssigned = 0;
     const float pause =
         types::straightOut.contains(aircraftType) ? pauseBeforeStraightOut : pauseAfterPushback;
-    afterUnlessOvertaken(pause, flight_, [setTaxiSpeed](Aircraft& self) {
-        self.finishedPushbackTurns = true;
-        if (setTaxiSpeed)
-            self.resumeTaxi();
-    });
+    afterUnlessOvertaken(pause, flight_,
+                         [setTaxiSpeed](Aircraft& self) { self.pushbackAndTurnComplete(setTaxiSpeed); });
     sendTugAway();
+}
+
+void Aircraft::pushbackAndTurnComplete(bool setTaxiSpeed) {
+    finishedPushbackTurns = true;
+    if (setTaxiSpeed)
+        resumeTaxi();
 }
 
 void Aircraft::makeGateAvailable() {

@@ -159,6 +159,8 @@ void Aircraft::shortenApproach() {
     route.dropPoints({ld, rd});
     if (compass::apartByLessThan(offLine, straightToFinalAngle))
         route.dropPoints({lb, rb});
+    else
+        log::debug("runway change, new path:  next point is {}", route.waypointList.front()->name);
 }
 
 void Aircraft::assignedGoAround() {

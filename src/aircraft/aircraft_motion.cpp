@@ -30,18 +30,19 @@ constexpr float expediteFactor = 1.4f;
 constexpr float emergencyBraking = 10;
 constexpr float speedTolerance = 0.5f;
 
-constexpr float soundPitchGlide = 0.3f;
-constexpr float soundVolumeGlide = 0.2f;
+constexpr float smoothTargetSoundPitch = 0.3f;
+constexpr float smoothTargetSoundVolume = 0.2f;
 
 } // namespace
 
 void Aircraft::update() {
+    // A player who has paused can still look round, and turn the sound down.
+    tag_.moveAircraftLabel(transform().position(), arrowDirection);
     if (main->pauseState)
-        return;
+        return applySoundVolume();
     const float dt = gameClock().deltaTime();
     const bool simulating = !airportScript->replaying;
 
-    tag_.follow(transform().position(), arrowDirection);
     if (simulating)
         delayConsequence(dt);
     if (stopForTraffic != nobody)
@@ -54,7 +55,7 @@ void Aircraft::update() {
         adjustHeading(dt);
         adjustSpeed(dt);
         adjustAltitude(dt);
-        replayRecording.record({transform().position(), transform().rotation()});
+        updateReplayData();
     }
     adjustSoundPitch(dt);
     flattenRadar();
@@ -145,14 +146,20 @@ void Aircraft::adjustSoundPitch(float dt) {
         aimFor(0.6f, 2);
 
     AudioSource& engines = *audioSource_;
-    engines.pitch = lerp(engines.pitch, targetSoundPitch_, soundPitchGlide * dt);
-    baseSoundVolume = lerp(baseSoundVolume, targetSoundVolume_, soundVolumeGlide * dt);
-    engines.volume = GameManager::soundsVol * 2 * baseSoundVolume;
+    engines.pitch = lerp(engines.pitch, targetSoundPitch_, smoothTargetSoundPitch * dt);
+    baseSoundVolume = lerp(baseSoundVolume, targetSoundVolume_, smoothTargetSoundVolume * dt);
+    soundsKilled_ = false;
+    applySoundVolume();
+}
+
+void Aircraft::applySoundVolume() {
+    audioSource_->volume = soundsKilled_ ? 0 : GameManager::soundsVol * 2 * baseSoundVolume;
 }
 
 void Aircraft::killSounds() {
+    soundsKilled_ = true;
     if (audioSource_)
-        audioSource_->volume = 0;
+        applySoundVolume();
 }
 
 } // namespace zv

@@ -123,7 +123,7 @@ private:
     void onGateAlign(int gate);
     void onPushbackStop(int gate);
     void onCrossingAhead(RoutePoint id);
-    void onHoldLine();
+    void onHoldLine(RoutePoint id);
     void onCrossed(RoutePoint id);
     void onTagArrow(int number);
 

@@ -39,6 +39,10 @@ void AircraftPath::waypointEventsHitTest(Vec3 position) {
 bool AircraftPath::mayFire(RoutePoint id, float height) const {
     const FlightPhase phase = aircraft->flightPhase;
     const bool onGround = height == aircraft->elevation;
+    // Any point of the approach would pull it out of its dive, and a later one count it as a landing.
+    if (phase == FlightPhase::doomed) {
+        return false;
+    }
 
     if (numberIn(gateStop1, gateStop9, id)) {
         return height <= aircraft->elevation + gateStopHeight && aircraft->gate != 0 && !aircraft->parked;
@@ -113,7 +117,7 @@ void AircraftPath::fire(RoutePoint id) {
     case holdForOther:
     case holdForOther1:
     case holdForOther2:
-    case holdForOther3: return onHoldLine();
+    case holdForOther3: return onHoldLine(id);
     case pastHoldForOther:
     case pastHoldForOther1:
     case pastHoldForOther2:

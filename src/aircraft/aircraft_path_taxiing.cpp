@@ -60,7 +60,8 @@ void AircraftPath::onCrossingAhead(RoutePoint id) {
     aircraft->enterPhase(taxiing ? FlightPhase::taxiShort : aircraft->flightPhase);
 }
 
-void AircraftPath::onHoldLine() {
+void AircraftPath::onHoldLine(RoutePoint id) {
+    log::debug("{}", nameOf(id));
     stoppedAtHoldLine_ = aircraft->instruction == Instruction::holdShort;
     if (stoppedAtHoldLine_) {
         aircraft->setSpeed(0);

@@ -5,12 +5,12 @@
 
 namespace zv::compass {
 
-/// Not quite 180 / pi. Every route is tuned to this figure, so it is not to be made more exact.
-inline constexpr float degreesPerRadian = 57.3f;
+/// Degrees in a radian, though not quite. Every route is tuned to this figure: do not make it more exact.
+inline constexpr float MATH180DIVPI = 57.3f;
 
 /// The bearing of an offset on the ground, from -180 to 180.
 inline float bearing(float dx, float dz) {
-    return std::atan2(dx, dz) * degreesPerRadian;
+    return std::atan2(dx, dz) * MATH180DIVPI;
 }
 
 /// Brings a bearing that is less than a turn out into [1, 361): north is 360, never 0.

@@ -140,33 +140,33 @@ std::optional<Words> wordsFor(const Aircraft& ac) {
 } // namespace
 
 void DataTag::attach(Object& label) {
-    canvas_ = label.require<Canvas>();
-    panel_ = label.child("DataTagPanel");
-    backing_ = panel_->child("Image").require<Image>();
-    lineDown_ = panel_->child("line_down");
-    lineLeft_ = panel_->child("line_left");
-    lineRight_ = panel_->child("line_right");
+    aircraftLabelCanvas_ = label.require<Canvas>();
+    aircraftLabelRectTrans_ = label.child("DataTagPanel");
+    backing_ = aircraftLabelRectTrans_->child("Image").require<Image>();
+    tagLineDown_ = aircraftLabelRectTrans_->child("line_down");
+    tagLineLeft_ = aircraftLabelRectTrans_->child("line_left");
+    tagLineRight_ = aircraftLabelRectTrans_->child("line_right");
 }
 
 void DataTag::showLeaderLine(ArrowDirection side) {
-    lineDown_->setActive(side == ArrowDirection::down);
-    lineRight_->setActive(side == ArrowDirection::left);
-    lineLeft_->setActive(side == ArrowDirection::right);
+    tagLineDown_->setActive(side == ArrowDirection::down);
+    tagLineRight_->setActive(side == ArrowDirection::left);
+    tagLineLeft_->setActive(side == ArrowDirection::right);
 }
 
 void DataTag::showBacking(bool shown) {
     backing_->colour.a = shown ? 1 : 0;
 }
 
-void DataTag::follow(Vec3 position, ArrowDirection side) {
+void DataTag::moveAircraftLabel(Vec3 position, ArrowDirection side) {
     const View& view = View::current();
     if (!view.camera)
         return;
     const Vec4 clip = view.toClip * Vec4{position, 1};
     const float depth = clip.w;
     const bool inView = depth > leastCosineInView * glm::distance(position, view.eye);
-    if (canvas_->enabled() != inView)
-        canvas_->setEnabled(inView);
+    if (aircraftLabelCanvas_->enabled() != inView)
+        aircraftLabelCanvas_->setEnabled(inView);
     if (!inView)
         return;
 
@@ -176,7 +176,7 @@ void DataTag::follow(Vec3 position, ArrowDirection side) {
         place.y += length;
     else
         place.x += side == ArrowDirection::left ? -2 * length : 2 * length;
-    panel_->transform().setPosition(place);
+    aircraftLabelRectTrans_->transform().setPosition(place);
 }
 
 void DataTag::write(Aircraft& aircraft) {

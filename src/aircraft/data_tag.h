@@ -26,7 +26,7 @@ public:
     void showBacking(bool shown);
 
     /// Places the tag beside a point in the world, or hides it if that is well out of the main camera's view.
-    void follow(Vec3 position, ArrowDirection side);
+    void moveAircraftLabel(Vec3 position, ArrowDirection side);
 
     /// Brings the tag's text and the aircraft's `panelContent` up to date.
     void write(Aircraft& aircraft);
@@ -44,12 +44,12 @@ private:
         bool operator==(const Reading&) const = default;
     };
 
-    Ref<Canvas> canvas_;
-    Ref<Object> panel_;
+    Ref<Canvas> aircraftLabelCanvas_;
+    Ref<Object> aircraftLabelRectTrans_;
     Ref<Image> backing_;
-    Ref<Object> lineDown_;
-    Ref<Object> lineLeft_;
-    Ref<Object> lineRight_;
+    Ref<Object> tagLineDown_;
+    Ref<Object> tagLineLeft_;
+    Ref<Object> tagLineRight_;
 
     std::optional<Reading> shown_;
     std::string shownRunway_;

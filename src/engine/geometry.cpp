@@ -30,6 +30,10 @@ Vec2 directionOf(Vec2 step) {
     return length > 0 ? step / length : Vec2{0};
 }
 
+float angleBetween(Vec2 a, Vec2 b) {
+    return std::atan2(std::abs(cross(a, b)), glm::dot(a, b)) * radToDeg;
+}
+
 Vec2 nearestOnSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
     const float squared = glm::dot(along, along);
@@ -38,6 +42,13 @@ Vec2 nearestOnSegment(Vec2 point, Vec2 from, Vec2 to) {
 
 float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     return glm::distance(point, nearestOnSegment(point, from, to));
+}
+
+float distanceToLine(Vec2 point, std::span<const Vec2> line) {
+    float nearest = INFINITY;
+    for (std::size_t i = 1; i < line.size(); ++i)
+        nearest = std::min(nearest, distanceToSegment(point, line[i - 1], line[i]));
+    return nearest;
 }
 
 float signedArea(std::span<const Vec2> polygon) {
@@ -63,6 +74,24 @@ float signedDistance(Vec2 point, std::span<const Vec2> polygon) {
     for (std::size_t i = 0, before = polygon.size() - 1; i < polygon.size(); before = i++)
         nearest = std::min(nearest, distanceToSegment(point, polygon[before], polygon[i]));
     return inside(point, polygon) ? -nearest : nearest;
+}
+
+Outline convexHull(Outline points) {
+    std::ranges::sort(points, {}, [](Vec2 p) { return std::pair(p.x, p.y); });
+    Outline outline;
+    // The lower chain from left to right, then the upper one back.
+    for (int chain = 0; chain < 2 && !points.empty(); ++chain) {
+        const std::size_t start = outline.size();
+        for (const Vec2 point : points) {
+            while (outline.size() >= start + 2 &&
+                   cross(outline.back() - outline[outline.size() - 2], point - outline.back()) <= 0)
+                outline.pop_back();
+            outline.push_back(point);
+        }
+        outline.pop_back();
+        std::ranges::reverse(points);
+    }
+    return outline;
 }
 
 std::vector<std::uint32_t> triangulate(std::span<const Vec2> polygon) {

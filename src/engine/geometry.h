@@ -23,15 +23,21 @@ inline Vec2 rightOf(Vec2 direction) {
 
 /// The direction of `step`, or zero for no step.
 Vec2 directionOf(Vec2 step);
+/// From 0 to 180 degrees.
+float angleBetween(Vec2 a, Vec2 b);
 
 Vec2 nearestOnSegment(Vec2 point, Vec2 from, Vec2 to);
 float distanceToSegment(Vec2 point, Vec2 from, Vec2 to);
+float distanceToLine(Vec2 point, std::span<const Vec2> line);
 
 /// Positive when the corners run anticlockwise.
 float signedArea(std::span<const Vec2> polygon);
 bool inside(Vec2 point, std::span<const Vec2> polygon);
 /// To the polygon's edge: negative inside.
 float signedDistance(Vec2 point, std::span<const Vec2> polygon);
+
+/// The convex outline round some points, anticlockwise.
+Outline convexHull(Outline points);
 
 /// Three indices a triangle, each running anticlockwise.
 std::vector<std::uint32_t> triangulate(std::span<const Vec2> polygon);

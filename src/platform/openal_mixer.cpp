@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 /// A spatial voice is at its loudest within this many world units, and beyond falls with the inverse of the
 /// distance: a take-off carries to the tower, while the circuit is a murmur.
-constexpr float nearDistance = 200;
+constexpr float nearDistance = 360;
 /// Keeps the pilots intelligible from the seat beside an engine.
 constexpr float spatialGain = 0.42f;
 /// Makes up for the level that panning takes from a mono clip in the middle, which stereo clips keep.

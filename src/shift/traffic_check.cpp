@@ -18,7 +18,7 @@ float separationLimit(const Aircraft& a, const Aircraft& b) {
 
 /// How far something at this offset lies from the way the aircraft is moving: 0 dead ahead, 180 behind.
 float angleOffTrack(const Aircraft& ac, Vec2 offset) {
-    const float bearing = 90 - std::atan2(offset.y, offset.x) * compass::degreesPerRadian;
+    const float bearing = 90 - std::atan2(offset.y, offset.x) * compass::MATH180DIVPI;
     float angle = std::abs(bearing - ac.heading);
     if (angle > 360)
         angle -= 360;

@@ -62,6 +62,24 @@ TEST_F(Motion, ClimbsToTheCircuitHeightOfItsAirportAndRole) {
     }
 }
 
+TEST_F(Motion, AGoAroundFromAboveTheCircuitComesDownToIt) {
+    Aircraft& ac = loose(1000, goAround);
+    rig.wait(60);
+    EXPECT_NEAR(heightOf(ac), 800, 0.1);
+}
+
+TEST_F(Motion, CanDescendAgainAfterATurnaround) {
+    Aircraft& ac = arrival();
+    ASSERT_TRUE(reaches(ac, requestingTaxi));
+    ac.assignTaxi(1);
+    ac.takeoff();
+    ASSERT_TRUE(reaches(ac, climbout));
+    ac.transform().setHeight(900);
+    ac.verticalSpeed = 0;
+    rig.wait(5);
+    EXPECT_LT(heightOf(ac), 890);
+}
+
 TEST_F(Motion, DivesForTheGlidePathThenHoldsIt) {
     Aircraft& ac = placedAt({5000, 900, 0}, final, {{RoutePoint::threshold, {5000, 0, 5000}}});
     rig.wait(1);

@@ -112,6 +112,9 @@ TEST_F(Route, EventsObeyTheirPhaseAndHeight) {
     };
     for (const Case& c : {
              Case{Point::ld, goAround, 800, true, baseLeg},
+             {Point::ld, doomed, 800, false, doomed},
+             {Point::final, doomed, 300, false, doomed},
+             {Point::delayDeceleration, doomed, 50, false, doomed},
              {Point::rb, downWind, 800, true, baseLeg},
              {Point::rb, goAround, 800, false, goAround},
              {Point::finalLb, runwayChange, 800, true, final},

@@ -128,6 +128,15 @@ TEST_F(Tag, ItSitsBesideItsAircraftWithTheLeaderLineBetweenThem) {
     }
 }
 
+TEST_F(Tag, ItStaysWithItsAircraftWhenThePlayerLooksRoundDuringAPause) {
+    Aircraft& ac = standingAt({0, 0, 1000});
+    rig.step();
+    dispatcher.pauseState = true;
+    shift.cam1->transform().setEulerAngles({0, 20, 0});
+    rig.step();
+    EXPECT_LT(panelOf(ac).transform().position().x, screen().size().x / 2 - 100);
+}
+
 TEST_F(Tag, ItHidesBeyondSixtyDegreesOffTheView) {
     Aircraft& ac = standingAt({0, 0, 0});
     for (const auto& [angle, shown] : {std::pair{61.0f, false}, {60.0f, true}, {180.0f, false}}) {

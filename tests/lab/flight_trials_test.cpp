@@ -1,4 +1,4 @@
-#include "lab/flight_trials.h"
+#include "lab/fly/flight_trials.h"
 #include "support/edited_airfield.h"
 
 #include <gmock/gmock.h>
@@ -8,14 +8,11 @@ namespace {
 
 TEST(FlightTrials, EveryRouteOfEveryAirportFlies) {
     Rig rig;
-    for (const Airport airport : allAirports) {
-        if (airfieldOf(airport).routes.empty())
-            continue;
-        TrialReport report;
+    TrialReport report;
+    for (const Airport airport : allAirports)
         runTrials(rig, airfieldOf(airport), {.every = 31}, report);
-        EXPECT_EQ(report.summary(), "");
-        EXPECT_GE(report.routes.size(), 10U);
-    }
+    EXPECT_EQ(report.summary(), "");
+    EXPECT_EQ(report.routes.size(), 132U);
 }
 
 TEST(FlightTrials, FindWhatIsWrongWithAnAirportFile) {
@@ -31,6 +28,12 @@ TEST(FlightTrials, FindWhatIsWrongWithAnAirportFile) {
         {"Dep_30_S", southEast, R"("apronTurn1": ["southEast", 150, 0])", "left the pavement"},
         {"Dep_30_S", southEast, southEast + R"(, "holdShortLine": "start30")",
          "within collision range of runway 30"},
+        {"Arr_30_S", bend30,
+         R"("makeAircraftATaxiShort": "exit30", "holdForOther": ["12", 920, -80], )" + bend30,
+         "holds at holdForOther within collision range"},
+        {"Dep_12_S", R"("apronTurn1": "crossSouth")",
+         R"("apronTurn1": "crossSouth", "holdShortLine": "crossMiddle")", "rolled past holdShortLine"},
+        {"Dep_30_S", southEast, southEast + R"(, "departureTurn": [14900, 17300])", "hit the landscape"},
         {"Dep_30_S", southEast, southEast + R"(, "rotate_l": "southEast")", "used up rotate_l"},
         {"Arr_12_N", exit12, exit12 + R"(, "finalLb": ["12", -5600, -1900])", "missed finalLb"},
         {"Arr_12_N", exit12, exit12 + R"(, "gateStop4": ["gate4", -30, 0])", "parked off stand 4"},

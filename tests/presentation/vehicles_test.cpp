@@ -4,7 +4,6 @@
 #include "presentation/vehicles/door_script.h"
 #include "presentation/vehicles/jeep_motion.h"
 #include "presentation/vehicles/vehicle_motion.h"
-#include "routes/airfield/plan.h"
 #include "support/aircraft_fixture.h"
 
 namespace zv {
@@ -133,7 +132,7 @@ TEST_F(Vehicles, CarsLapEveryLoopWithoutLeavingTheRoad) {
             const Vec3 before = car.position();
             rig.step(3);
             driven += glm::distance(before, car.position());
-            ASSERT_LT(plan::distanceToLine(onMap(car.position()), road), 7);
+            ASSERT_LT(distanceToLine(onMap(car.position()), road), 7);
         }
         EXPECT_NEAR(driven, 500, 4);
         EXPECT_EQ(car.position().y, 7);

@@ -45,6 +45,7 @@ TEST_F(AirfieldFile, RefusesAFaultAndNamesTheFileAndField) {
         {R"("length": 2950)", R"("length": 1e300)", "runways[0].length: the number is too large"},
         {R"(, "length": 2950)", "", "runways[0].length: missing"},
         {R"("length": 2950)", R"("length": 2950, "widht": 9)", "runways[0].widht: unknown field"},
+        {R"("routes": {)", R"("notes": {)", "routes: missing"},
         {R"("gate": 7)", R"("gate": 10)", "gates[5].gate: gates are numbered 1 to 9"},
         {R"("gate": 7)", R"("gate": 6)", R"(gates[5].gate: the name "gate6" is taken)"},
         {R"("C": ["crossNorth")", R"("C": ["crossNorht")", "taxiways.C[0]: no point"},

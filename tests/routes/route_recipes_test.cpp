@@ -1,4 +1,4 @@
-#include "lab/flight_stage.h"
+#include "lab/fly/flight_stage.h"
 #include "routes/airfield/airfield_file.h"
 #include "routes/common/route_choices.h"
 #include "routes/common/route_recipes.h"

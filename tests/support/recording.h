@@ -19,13 +19,17 @@ struct Recording {
         Recording recording;
         for (long step = std::lround(seconds * Clock::stepsPerSecond); step > 0; --step) {
             rig.step();
-            const auto samples = mixer.render(RecordingMixer::sampleRate / Clock::stepsPerSecond);
-            for (std::size_t at = 0; at < samples.size(); at += 2) {
-                recording.left.push_back(samples[at]);
-                recording.right.push_back(samples[at + 1]);
-            }
+            recording.takeDownAStep(mixer);
         }
         return recording;
+    }
+
+    void takeDownAStep(RecordingMixer& mixer) {
+        const auto samples = mixer.render(RecordingMixer::sampleRate / Clock::stepsPerSecond);
+        for (std::size_t at = 0; at < samples.size(); at += 2) {
+            left.push_back(samples[at]);
+            right.push_back(samples[at + 1]);
+        }
     }
 
     /// The root of the mean square.

@@ -46,8 +46,7 @@ struct Pavement {
     Outline disc(Vec2 end, float margin) const { return circleOutline(end, halfWidth + margin, 16); }
 
     bool covers(Vec2 point, float margin) const {
-        return glm::clamp(point, least, most) == point &&
-               plan::distanceToLine(point, line) < halfWidth + margin;
+        return glm::clamp(point, least, most) == point && distanceToLine(point, line) < halfWidth + margin;
     }
 
     void lay(MeshBuilder& layer, float margin) const {
@@ -82,8 +81,7 @@ std::vector<Outline> paintedCentreLine(const Airfield& field, const Taxiway& tax
     std::vector<Vec2> deadEnds;
     for (const Vec2 end : {taxiway.centreLine.front(), taxiway.centreLine.back()}) {
         const auto goesOn = [&](const Taxiway& other) {
-            return &other != &taxiway && !other.name.empty() &&
-                   plan::distanceToLine(end, other.centreLine) < 2;
+            return &other != &taxiway && !other.name.empty() && distanceToLine(end, other.centreLine) < 2;
         };
         if (onRunway(field, end, 1) && std::ranges::none_of(field.taxiways, goesOn))
             deadEnds.push_back(end);
@@ -119,7 +117,7 @@ void markHoldLine(Groundwork& ground, const HoldLine& hold) {
 
 bool onTaxiway(const Airfield& field, Vec2 point, float margin) {
     return std::ranges::any_of(field.taxiways, [&](const Taxiway& taxiway) {
-        return plan::distanceToLine(point, taxiway.centreLine) < taxiway.width / 2 + margin;
+        return distanceToLine(point, taxiway.centreLine) < taxiway.width / 2 + margin;
     });
 }
 

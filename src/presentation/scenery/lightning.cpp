@@ -21,7 +21,7 @@ void Lightning::LightningOn() {
     if (GameManager::weather != Weather::rain)
         return;
     flash();
-    after(secondFlashDelay, &Lightning::flash);
+    after(secondFlashDelay, &Lightning::SecondFlash);
     after(drawLull() + extraLull, &Lightning::LightningOn);
 }
 

@@ -15,6 +15,7 @@ public:
 private:
     void start() override;
     void LightningOn();
+    void SecondFlash() { flash(); }
     void flash();
     void LightningOff();
     float drawLull();

@@ -14,14 +14,14 @@ auto findBy(const Range& range, const Key& key, Field field) {
 
 bool onApron(const Apron& apron, Vec2 point, float margin) {
     const std::vector<Vec2>& outline = apron.outline;
-    return plan::inside(point, outline) || plan::distanceToLine(point, outline) < margin ||
-           plan::distanceToSegment(point, outline.back(), outline.front()) < margin;
+    return inside(point, outline) || distanceToLine(point, outline) < margin ||
+           distanceToSegment(point, outline.back(), outline.front()) < margin;
 }
 
 } // namespace
 
 float Runway::distanceFromCentreLine(Vec2 point) const {
-    return plan::distanceToSegment(point, ends[0].frame.origin, ends[1].frame.origin);
+    return distanceToSegment(point, ends[0].frame.origin, ends[1].frame.origin);
 }
 
 bool Runway::covers(Vec2 point) const {
@@ -69,7 +69,7 @@ bool Airfield::paved(Vec2 point, float margin) const {
                (margin > 0 && runway.distanceFromCentreLine(point) < runway.width / 2 + margin);
     };
     const auto onTaxiway = [&](const Taxiway& taxiway) {
-        return plan::distanceToLine(point, taxiway.centreLine) <= taxiway.width / 2 + margin;
+        return distanceToLine(point, taxiway.centreLine) <= taxiway.width / 2 + margin;
     };
     return std::ranges::any_of(runways, onRunway) ||
            std::ranges::any_of(aprons, [&](const Apron& apron) { return onApron(apron, point, margin); }) ||

@@ -84,10 +84,8 @@ public:
             readBuilding(building);
         readFixtures(file);
         readRouteMarkers(file, places_, field_);
-        if (const auto routes = file.find("routes")) {
-            matchMarkersToRoutes(*routes, field_);
-            leadTurns(field_);
-        }
+        matchMarkersToRoutes(file["routes"], field_);
+        leadTurns(field_);
         return std::move(field_);
     }
 
@@ -159,7 +157,7 @@ private:
                 for (const float along : {stand.setback, -stand.lead - sizes_.taxiwayWidth})
                     for (const float right : {-sizes_.standHalfWidth, sizes_.standHalfWidth})
                         points.push_back(stand.frame.at(along, right));
-        field_.aprons.push_back({plan::hull(std::move(points))});
+        field_.aprons.push_back({convexHull(std::move(points))});
         if (field_.aprons.back().outline.size() < 3)
             value.fail("encloses nothing");
     }

@@ -128,7 +128,7 @@ Outline groundsOf(const Airfield& field) {
         for (const Vec2 point : building.corners())
             include(point, 130);
     include(field.tower.at, 120);
-    return plan::hull(std::move(points));
+    return convexHull(std::move(points));
 }
 
 class LandscapeReader {

@@ -1,21 +1,11 @@
-/// Geometry on the ground plan, in scene units: a `Vec2` is the scene's (x, z).
+/// Measuring from a place and a heading on the ground plan, in scene units: a `Vec2` is the scene's (x, z).
 #pragma once
 
-#include "engine/math.h"
+#include "engine/geometry.h"
 
 #include <optional>
-#include <span>
-#include <vector>
 
 namespace zv::plan {
-
-/// A direction turned 90 degrees to the right.
-inline Vec2 rightOf(Vec2 direction) {
-    return {direction.y, -direction.x};
-}
-
-/// The angle between two unit directions, 0 to 180 degrees.
-float angleBetween(Vec2 a, Vec2 b);
 
 /// A place and a heading to measure from, such as a threshold or a gate.
 struct Frame {
@@ -33,12 +23,7 @@ Frame facing(Vec2 from, Vec2 to);
 /// Where the endless lines of two frames meet; nothing if they are parallel.
 std::optional<Vec2> meeting(const Frame& a, const Frame& b);
 
-float distanceToSegment(Vec2 point, Vec2 from, Vec2 to);
-float distanceToLine(Vec2 point, std::span<const Vec2> line);
-bool inside(Vec2 point, std::span<const Vec2> outline);
-/// The convex outline round some points, anticlockwise on a map with north up.
-std::vector<Vec2> hull(std::vector<Vec2> points);
 /// The part of a convex outline that lies between `from` and `from + thickness` ahead of a frame.
-std::vector<Vec2> sliced(std::span<const Vec2> outline, const Frame& frame, float from, float thickness);
+Outline sliced(std::span<const Vec2> outline, const Frame& frame, float from, float thickness);
 
 } // namespace zv::plan

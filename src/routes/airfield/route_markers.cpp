@@ -252,8 +252,7 @@ private:
         if (!meeting || !runway.covers(*meeting) || way.measure(*meeting).x <= 0)
             leg.fail(
                 fmt::format("does not lead onto runway {}-{}", runway.ends[0].name, runway.ends[1].name));
-        return {{*meeting, way.heading},
-                1 / std::abs(glm::dot(way.ahead(), plan::rightOf(centreLine.ahead())))};
+        return {{*meeting, way.heading}, 1 / std::abs(glm::dot(way.ahead(), rightOf(centreLine.ahead())))};
     }
 
     void putHold(const std::string& name, const Approach& way, const Runway& runway) {
@@ -287,7 +286,7 @@ private:
             }))
             return;
         const auto under = std::ranges::min_element(airfield_.taxiways, {}, [&](const Taxiway& taxiway) {
-            return plan::distanceToLine(middle, taxiway.centreLine);
+            return distanceToLine(middle, taxiway.centreLine);
         });
         if (under == airfield_.taxiways.end())
             route_.fail("there is no taxiway to hold on");
@@ -310,7 +309,7 @@ private:
 } // namespace
 
 void readRouteMarkers(const JsonValue& file, const Places& places, Airfield& airfield) {
-    for (const JsonValue& route : file.membersOf("routes"))
+    for (const JsonValue& route : file["routes"].members())
         airfield.routes.push_back(RouteReader(route, places, airfield).read(file.find("pattern")));
 }
 

@@ -17,7 +17,7 @@ constexpr float shortestOnward = 80;
 constexpr float joinTolerance = 2;
 
 float turnAt(Vec2 from, Vec2 corner, Vec2 to) {
-    return plan::angleBetween(glm::normalize(corner - from), glm::normalize(to - corner));
+    return angleBetween(glm::normalize(corner - from), glm::normalize(to - corner));
 }
 
 /// Appends the arc that leaves one leg and meets the next, at most `room` from the corner.
@@ -54,7 +54,7 @@ std::vector<Vec2> rounded(const std::vector<Vec2>& corners, float radius) {
 void appendJunctions(std::vector<Taxiway>& curves, Vec2 from, Vec2 end, float width, float radius,
                      std::span<const Vec2> other) {
     for (std::size_t i = 1; i < other.size(); ++i) {
-        if (plan::distanceToSegment(end, other[i - 1], other[i]) > joinTolerance)
+        if (distanceToSegment(end, other[i - 1], other[i]) > joinTolerance)
             continue;
         for (const Vec2 onward : {other[i - 1], other[i]}) {
             const float room = std::min(glm::distance(from, end), glm::distance(end, onward));

@@ -41,7 +41,7 @@ public:
             Vec2 sum{0};
             bool oneWayIn = true;
             for (const Pass& pass : passes) {
-                oneWayIn &= plan::angleBetween(pass.in, passes.front().in) < sameDirection;
+                oneWayIn &= angleBetween(pass.in, passes.front().in) < sameDirection;
                 sum += turnMarker(onMap(marker.position), pass.in, pass.out, taxiTurnRadius(airfield_.afloat),
                                   wideBox);
             }
@@ -102,7 +102,7 @@ float reach(float box, Vec2 direction) {
 
 Vec2 turnMarker(Vec2 corner, Vec2 in, Vec2 out, float radius, float box) {
     constexpr float slightestTurn = 10;
-    const float turn = std::min(plan::angleBetween(in, out), sharpestTurn);
+    const float turn = std::min(angleBetween(in, out), sharpestTurn);
     return turn < slightestTurn ? corner
                                 : corner - in * (radius * std::tan(turn / 2 * degToRad) - reach(box, in));
 }

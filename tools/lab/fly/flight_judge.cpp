@@ -1,7 +1,7 @@
-#include "lab/flight_judge.h"
+#include "lab/fly/flight_judge.h"
 
 #include "aircraft/aircraft_types.h"
-#include "lab/flight_plan.h"
+#include "lab/fly/flight_plan.h"
 #include "routes/airfield/landscape_file.h"
 
 #include <fmt/core.h>
@@ -176,7 +176,7 @@ const Course::Strip* FlightJudge::stripInRange() const {
     const float range = aircraft_.conflictDistance + course_.widestConflictDistance;
     const Course::Strip* found = nullptr;
     for (const Course::Strip& strip : course_.strips)
-        if (plan::distanceToSegment(place(), strip.from, strip.to) < range && (!found || found == vacating_))
+        if (distanceToSegment(place(), strip.from, strip.to) < range && (!found || found == vacating_))
             found = &strip;
     return found;
 }

@@ -1,4 +1,4 @@
-#include "lab/test_flight.h"
+#include "lab/fly/test_flight.h"
 
 #include "aircraft/gate_manager.h"
 

@@ -1,6 +1,6 @@
-#include "lab/route_listing.h"
+#include "lab/fly/route_listing.h"
 
-#include "lab/flight_stage.h"
+#include "lab/fly/flight_stage.h"
 #include "routes/airfield/airfield_file.h"
 #include "routes/common/route_recipes.h"
 
@@ -60,8 +60,6 @@ std::string listRoutes(Rig& rig) {
     Json routes = Json::object();
     for (const Airport airport : allAirports) {
         const Airfield& airfield = airfieldOf(airport);
-        if (airfield.routes.empty())
-            continue;
         FlightStage stage(rig, airfield);
         for (const TrafficPattern pattern : allTrafficPatterns) {
             const Configuration& configuration = factsOf(airport).in(pattern);

@@ -1,4 +1,4 @@
-#include "lab/flight_stage.h"
+#include "lab/fly/flight_stage.h"
 
 #include "aircraft/airport_script.h"
 #include "aircraft/dispatcher.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "aircraft/aircraft.h"
-#include "lab/flight_plan.h"
+#include "lab/fly/flight_plan.h"
 #include "lab/rig.h"
 #include "routes/airfield/airfield.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/picture.h"
-#include "lab/test_flight.h"
+#include "lab/fly/test_flight.h"
 
 namespace zv::lab {
 

@@ -1,8 +1,8 @@
 /// Flies one plan from start to end, giving the clearances that a controller would.
 #pragma once
 
-#include "lab/flight_judge.h"
-#include "lab/flight_stage.h"
+#include "lab/fly/flight_judge.h"
+#include "lab/fly/flight_stage.h"
 
 namespace zv::lab {
 

@@ -1,4 +1,4 @@
-#include "lab/flight_plan.h"
+#include "lab/fly/flight_plan.h"
 
 #include "aircraft/aircraft_types.h"
 #include "shift/fleet.h"

@@ -1,6 +1,6 @@
 #include "lab/commands.h"
-#include "lab/flight_trials.h"
-#include "lab/route_listing.h"
+#include "lab/fly/flight_trials.h"
+#include "lab/fly/route_listing.h"
 #include "routes/airfield/airfield_file.h"
 
 #include <fmt/core.h>
@@ -26,7 +26,7 @@ bool runFly(const Arguments& arguments) {
     for (const Airport airport : allAirports)
         if (arguments.text("airport").empty() || arguments.parsed("airport", parseAirport) == airport)
             runTrials(rig, airfieldOf(airport), options, report);
-    if (report.flights == 0 && report.failures.empty())
+    if (report.flights == 0)
         throw std::invalid_argument("no flight matches");
 
     fmt::print(stderr, "{}", report.summary());

@@ -1,6 +1,6 @@
-#include "lab/flight_trials.h"
+#include "lab/fly/flight_trials.h"
 
-#include "lab/chart.h"
+#include "lab/fly/chart.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -21,10 +21,6 @@ void save(Chart& chart, const std::string& folder, Airport airport) {
 } // namespace
 
 void runTrials(Rig& rig, const Airfield& airfield, const TrialOptions& options, TrialReport& report) {
-    if (airfield.routes.empty()) {
-        report.failures.push_back({"", std::string(nameOf(airfield.airport)), "its file has no routes"});
-        return;
-    }
     FlightStage stage(rig, airfield);
     const std::array courses{Course(airfield, TrafficPattern::PatternA),
                              Course(airfield, TrafficPattern::PatternB)};

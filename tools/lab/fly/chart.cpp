@@ -1,4 +1,4 @@
-#include "lab/chart.h"
+#include "lab/fly/chart.h"
 
 #include <fmt/core.h>
 #include <stb_easy_font.h>
@@ -140,7 +140,7 @@ void Chart::line(const Panel& panel, Vec2 from, Vec2 to, float pixelsWide, Colou
     const Vec2 b = panel.pixel(to);
     const float reach = pixelsWide / 2 + 0.5f;
     paint(panel, glm::min(a, b) - reach, glm::max(a, b) + reach, colour, [&](Vec2 pixel) {
-        return std::min({reach - plan::distanceToSegment(pixel, a, b), pixelsWide, 1.0f});
+        return std::min({reach - distanceToSegment(pixel, a, b), pixelsWide, 1.0f});
     });
 }
 
@@ -158,7 +158,7 @@ void Chart::fill(const Panel& panel, std::span<const Vec2> outline, Colour colou
         low = glm::min(low, pixels.back());
         high = glm::max(high, pixels.back());
     }
-    paint(panel, low, high, colour, [&](Vec2 pixel) { return plan::inside(pixel, pixels) ? 1.0f : 0.0f; });
+    paint(panel, low, high, colour, [&](Vec2 pixel) { return inside(pixel, pixels) ? 1.0f : 0.0f; });
 }
 
 void Chart::write(Vec2 pixel, std::string text, Colour colour) {
