@@ -61,6 +61,9 @@ void AircraftPath::onCrossingAhead(RoutePoint id) {
 }
 
 void AircraftPath::onHoldLine(RoutePoint id) {
+    if (id == RoutePoint::holdForOther) {
+        log::debug("At 04L: {} {}", nameOf(aircraft->instruction), nameOf(aircraft->flightPhase));
+    }
     log::debug("{}", nameOf(id));
     stoppedAtHoldLine_ = aircraft->instruction == Instruction::holdShort;
     if (stoppedAtHoldLine_) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace zv::GateManager {
@@ -21,6 +22,17 @@ int apronWantedBy(const Aircraft& ac) {
     return ac.apron == 1 ? 1 : 2;
 }
 
+/// The gaps between the gates widen from `firstWideGap` on.
+void logGates(std::string line, int firstWideGap) {
+    for (const Gate& gate : gates) {
+        if (gate.gateNumber > 1) {
+            line += gate.gateNumber < firstWideGap ? "   " : "    ";
+        }
+        line += std::to_string(gate.gateNumber) + (gate.taken ? "-True" : "-False");
+    }
+    log::debug("{}", line);
+}
+
 Gate* drawFreeGate(int apron) {
     std::array<Gate*, gateCount> free{};
     std::size_t count = 0;
@@ -29,7 +41,28 @@ Gate* drawFreeGate(int apron) {
             free[count++] = &gate;
         }
     }
-    return count > 0 ? free[static_cast<std::size_t>(chance().range(0, static_cast<int>(count)))] : nullptr;
+    if (count == 0) {
+        return nullptr;
+    }
+    Gate* drawn = free[static_cast<std::size_t>(chance().range(0, static_cast<int>(count)))];
+    log::debug("Line{} numAvailableGates {} random {}", apron == 1 ? 53 : 76, count, drawn->gateNumber);
+    return drawn;
+}
+
+void joinQueue(Aircraft& ac) {
+    log::debug("{}",
+               ac.apron == 1 ? "Line39 all gates taken " + ac.aircraftPath->path : "Line63 all gates taken ");
+    ac.setSpeed(0);
+    ac.gate = 0;
+    waiting.emplace_back(&ac);
+}
+
+void give(Gate& gate, Aircraft& ac) {
+    gate.taken = true;
+    ac.gate = gate.gateNumber;
+    log::debug("{} is given gate {}",
+               ac.apron == 1 ? "Line57 plane " + std::to_string(ac.arrayPos) : "Line80 plane", ac.gate);
+    ac.aircraftPath->addGateWaypoints();
 }
 
 void serveNextOn(int apron) {
@@ -42,7 +75,8 @@ void serveNextOn(int apron) {
     waiting.erase(next);
     assignAvailableGate(ac);
     ac.speedAssigned = ac.taxiSpeed;
-    log::debug("waiting aircraft apron {} dealt with, given gate {}", apron, ac.gate);
+    log::debug("Line{} waiting aircraft apron {} dealt with, given gate {}", apron == 1 ? 127 : 135, apron,
+               ac.gate);
 }
 
 } // namespace
@@ -59,18 +93,14 @@ Gate& gate(int gateNumber) {
 }
 
 void assignAvailableGate(Aircraft& ac) {
-    Gate* drawn = drawFreeGate(apronWantedBy(ac));
-    if (!drawn) {
-        log::debug("all gates taken {}", ac.aircraftPath->path);
-        ac.setSpeed(0);
-        ac.gate = 0;
-        waiting.emplace_back(&ac);
-        return;
+    log::debug("Line34 assignAvailableGate()");
+    log::debug("{}", ac.apron == 1 ? "Line37 apron 1" : "Line61 apron 2");
+    if (Gate* drawn = drawFreeGate(apronWantedBy(ac))) {
+        give(*drawn, ac);
+    } else {
+        joinQueue(ac);
     }
-    drawn->taken = true;
-    ac.gate = drawn->gateNumber;
-    log::debug("plane {} is given gate {}", ac.arrayPos, ac.gate);
-    ac.aircraftPath->addGateWaypoints();
+    logGates("Line85 Gates Taken:  ", 3);
 }
 
 void makeGateAvailable(Aircraft& ac) {
@@ -78,8 +108,9 @@ void makeGateAvailable(Aircraft& ac) {
     if (freed < 1 || freed > gateCount) {
         return;
     }
-    log::debug("makeGateAvailable() : gate {}", freed);
+    log::debug("Line91 makeGateAvailable() : gate {}", freed);
     gate(freed).taken = false;
+    logGates("Line120 Gates Taken:   ", 8);
     serveNextOn(apronOf(freed));
 }
 
