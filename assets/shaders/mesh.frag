@@ -65,12 +65,19 @@ vec3 shade(vec3 colour, vec3 sight) {
 #endif
 
 #ifdef MARKING
+// How much of a pixel lies short of an edge that is this many pixels on. Each pixel weighs what is near it like
+// a tent, so a hairline passes from one to the next without a step.
+vec2 shareBefore(vec2 edge) {
+    edge = clamp(edge, -1.0, 1.0);
+    return 0.5 + edge - 0.5 * edge * abs(edge);
+}
+
 // The share of this pixel that the stroke covers.
 float coverage() {
     vec2 across = dFdx(inStroke);
     vec2 up = dFdy(inStroke);
-    vec2 perPixel = 0.8 * inversesqrt(across * across + up * up + 1e-10);
-    vec2 share = clamp(min((1.0 - abs(inStroke)) * perPixel + 0.5, 2.0 * perPixel), 0.0, 1.0);
+    vec2 perPixel = inversesqrt(across * across + up * up + 1e-10);
+    vec2 share = shareBefore((1.0 - inStroke) * perPixel) - shareBefore((-1.0 - inStroke) * perPixel);
     // The faintest get more than their due, so that far lines can still be followed.
     float covered = share.x * share.y;
     return covered * (1.4 - 0.4 * covered);

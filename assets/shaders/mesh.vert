@@ -43,7 +43,7 @@ vec2 placeInNoise(vec3 placed, float period) {
 // How far to move an edge on the ground for it to move by most of a pixel. `outward` is a unit long.
 float marginAt(vec3 placed, vec2 outward) {
     float slant = dot(placed.xz, outward) / max(abs(placed.y), 0.1);
-    return min(0.7 * pixelAngle * length(placed) * sqrt(1.0 + slant * slant), 60.0);
+    return min(0.9 * pixelAngle * length(placed) * sqrt(1.0 + slant * slant), 60.0);
 }
 
 // Moves a stroke's edges and ends out, so that it reaches the middle of every pixel that it touches.

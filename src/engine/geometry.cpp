@@ -69,6 +69,10 @@ bool inside(Vec2 point, std::span<const Vec2> polygon) {
     return within;
 }
 
+bool encloses(std::span<const Vec2> convex, std::span<const Vec2> polygon) {
+    return std::ranges::all_of(polygon, [&](Vec2 corner) { return inside(corner, convex); });
+}
+
 float signedDistance(Vec2 point, std::span<const Vec2> polygon) {
     float nearest = INFINITY;
     for (std::size_t i = 0, before = polygon.size() - 1; i < polygon.size(); before = i++)

@@ -33,6 +33,7 @@ float distanceToLine(Vec2 point, std::span<const Vec2> line);
 /// Positive when the corners run anticlockwise.
 float signedArea(std::span<const Vec2> polygon);
 bool inside(Vec2 point, std::span<const Vec2> polygon);
+bool encloses(std::span<const Vec2> convex, std::span<const Vec2> polygon);
 /// To the polygon's edge: negative inside.
 float signedDistance(Vec2 point, std::span<const Vec2> polygon);
 

@@ -3,6 +3,7 @@
 #include "engine/chance.h"
 #include "engine/log.h"
 #include "engine/vorbis.h"
+#include "platform/sound_driver_noise.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -229,6 +230,7 @@ private:
 } // namespace
 
 std::unique_ptr<Mixer> openMixer() {
+    quietenSoundDrivers();
     try {
         return std::make_unique<OpenAlMixer>(alcOpenDevice(nullptr), OpenAlMixer::Pace::realTime);
     } catch (const std::runtime_error& error) {

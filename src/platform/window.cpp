@@ -33,8 +33,12 @@ SDL_Window* open(Window::Mode mode, Int2 size) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == Window::Mode::fullScreen)
+    if (mode == Window::Mode::fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Without a window manager nobody would enlarge it.
+        if (SDL_Rect desktop; SDL_GetDisplayBounds(0, &desktop) == 0)
+            size = {desktop.w, desktop.h};
+    }
     return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
 }
 

@@ -247,6 +247,33 @@ TEST_F(GlRendererTest, SlantingEdgesAreSmoothInSmallFramesAndLarge) {
     }
 }
 
+TEST_F(GlRendererTest, AMarkingThinnerThanAPixelIsFaintButUnbroken) {
+    MeshBuilder line{MeshBuilder::Edges::soft};
+    line.strip(Outline{{-2000, 900}, {2000, 1300}}, 3, 0);
+    show(line.finish(), Vec3{0}, {.surface = Surface::marking, .blend = Blend::alpha, .flatLayer = 2});
+    show(square(colours::black, 100000), Vec3{0}, flat(1));
+    studio.aim({0, 200, 0}, {0, 0, 1100}, 15);
+    for (const Int2 size : {Int2{320, 180}, Int2{1920, 1080}}) {
+        screen().setWindowSize(size);
+        const Picture picture = studio.capture();
+        const float pixelsThick = 3 * 200 / (1118.0f * 1118) / (15 * degToRad) * static_cast<float>(size.y);
+        for (int x = size.x / 4; x < size.x * 3 / 4; ++x) {
+            float white = 0;
+            for (int y = size.y / 4; y < size.y * 3 / 4; ++y)
+                white += picture.at(x, y).colour().g;
+            ASSERT_NEAR(white / pixelsThick, 1.35, 0.3) << "in column " << x << " of " << size.x;
+        }
+    }
+}
+
+TEST_F(GlRendererTest, WaterHidesWhatLiesBelowIt) {
+    show(square(blue, 1000), Vec3{0}, {.surface = Surface::water, .flatLayer = 1});
+    show(cube(20, colours::red), Vec3{0}, unlit);
+    studio.aim({0, 30, -60}, Vec3{0});
+    EXPECT_TRUE(looksLike(seenAt({0, 2, -10}), colours::red));
+    EXPECT_LT(seenAt({0, -2, -10}).r, 0.5f);
+}
+
 TEST_F(GlRendererTest, TheOverlayBlendsPlainColoursAndCoverageInOrder) {
     auto half = std::make_shared<Picture>(Int2{3}, Picture::Format::coverage);
     std::ranges::fill(half->bytes, 128);

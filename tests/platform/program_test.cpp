@@ -139,6 +139,13 @@ TEST_F(ProgramTest, DrawsInAWindowAndEndsCleanlyOnASignal) {
     }
 }
 
+TEST_F(ProgramTest, SaysInOneLineThatThereIsNoSoundCard) {
+    // ALSA finds no devices at all in an empty configuration.
+    Process game = start({display(), "ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=/dev/null"});
+    EXPECT_TRUE(eventually([&] { return game.ended() || shadesOnScreen() > 100; }));
+    EXPECT_THAT(game.output(), testing::MatchesRegex("[^\n]*silent\n"));
+}
+
 TEST_F(ProgramTest, SaysInOneLineThatThereIsNoDisplay) {
     expectRefusal({}, "no display");
 }

@@ -1,5 +1,6 @@
 #include "art/airport/pavement.h"
 
+#include "art/props.h"
 #include "engine/noise.h"
 
 #include <algorithm>
@@ -89,8 +90,9 @@ void layAprons(Groundwork& ground, const Airfield& field) {
     // All aprons share one grid, so that those which overlap agree.
     const plan::Frame& grid = field.stands.back().frame;
     for (const Apron& apron : field.aprons) {
-        fill(ground.shoulders.paint(paving::shoulder),
-             roundCorners(grown(apron.outline, shoulderWidth), shoulderWidth, true, 30));
+        ground.shoulders.paint(paving::shoulder)
+            .strip(roundCorners(apron.outline, shoulderWidth, true, 30), 2 * shoulderWidth, pavementLevel,
+                   true);
         fill(ground.aprons.paint(paving::concrete), apron.outline);
         weatherSlabs(ground.aprons, apron.outline, grid);
     }

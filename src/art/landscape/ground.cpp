@@ -2,6 +2,7 @@
 
 #include "engine/noise.h"
 
+#include <array>
 #include <limits>
 
 namespace zv {
@@ -109,7 +110,40 @@ void addSea(Object& parent, const Landscape& landscape) {
     addMesh(parent, "Sea", mesh, flat(GroundLayer::sea, Surface::water));
 }
 
+/// Leaves out what the airfield's grass hides, halving a clockwise triangle until its pieces are small enough
+/// for that. Whether an edge is halved depends on nothing else, so neighbours agree and no crack opens.
+void addOpenCountry(MeshBuilder& mesh, std::array<Vec2, 3> corners, const Landscape& landscape, float reach) {
+    constexpr float smallEnough = 450;
+    if (encloses(landscape.grounds, corners))
+        return;
+    std::array<float, 3> excess{};
+    for (std::size_t i = 0; i < 3 && reach > 0; ++i) {
+        const Vec2 next = corners[(i + 1) % 3];
+        const float length = glm::distance(corners[i], next);
+        if (length > std::max(smallEnough, distanceToSegment(landscape.centre, corners[i], next) - reach))
+            excess[i] = length;
+    }
+    const auto longest = std::ranges::max_element(excess);
+    if (*longest == 0) {
+        const auto corner = [&](Vec2 point) { return mesh.vertex(atHeight(point, landLevel), axisY); };
+        const std::array made{corner(corners[0]), corner(corners[1]), corner(corners[2])};
+        mesh.triangle(made[0], made[1], made[2]);
+        return;
+    }
+    std::ranges::rotate(corners, corners.begin() + (longest - excess.begin()));
+    const Vec2 middle = (corners[0] + corners[1]) / 2.0f;
+    addOpenCountry(mesh, {corners[0], middle, corners[2]}, landscape, reach);
+    addOpenCountry(mesh, {middle, corners[1], corners[2]}, landscape, reach);
+}
+
 } // namespace
+
+float reachOfGrounds(const Landscape& landscape) {
+    float reach = 0;
+    for (const Vec2 corner : landscape.grounds)
+        reach = std::max(reach, glm::distance(corner, landscape.centre));
+    return reach;
+}
 
 void addWaters(Object& parent, const Landscape& landscape) {
     addSea(parent, landscape);
@@ -136,7 +170,12 @@ void addLand(Object& parent, const Landscape& landscape) {
         addBorder(mesh, piece.outline, sectionOf(piece, landscape.climate),
                   piece.kind == ShoreKind::quay ? 0 : 0.4f);
     for (const Shore& piece : landscape.land) {
-        mesh.paint(landscape.climate.land).floor(piece.outline, landLevel);
+        mesh.paint(landscape.climate.land);
+        const std::vector<std::uint32_t> triangles = triangulate(piece.outline);
+        const auto corner = [&](std::size_t index) { return piece.outline[triangles[index]]; };
+        for (std::size_t i = 0; i < triangles.size() && piece.outline != landscape.grounds; i += 3)
+            addOpenCountry(mesh, {corner(i), corner(i + 2), corner(i + 1)}, landscape,
+                           reachOfGrounds(landscape));
         const Contour promenade[] = {{-34, landLevel, concrete}, {0, landLevel, concrete}};
         if (piece.kind == ShoreKind::quay)
             addBorder(mesh, piece.outline, promenade, 0);
@@ -147,16 +186,20 @@ void addLand(Object& parent, const Landscape& landscape) {
 void addRoads(Object& parent, const Landscape& landscape) {
     constexpr Colour asphalt = Colour::hex(0x70737a);
 
-    MeshBuilder mesh;
-    const Contour track[] = {{-26, landLevel, concrete.shaded(0.85f)},
-                             {-14, landLevel, concrete.shaded(0.85f)}};
-    if (!landscape.grounds.empty())
-        addBorder(mesh, landscape.grounds, track, 0);
+    MeshBuilder mesh{MeshBuilder::Edges::soft};
+    if (!landscape.grounds.empty()) {
+        Outline track = mitres(landscape.grounds, true);
+        for (std::size_t i = 0; i < track.size(); ++i)
+            track[i] = landscape.grounds[i] - track[i] * 20.0f;
+        mesh.paint(concrete.shaded(0.85f)).strip(track, 12, landLevel, true);
+    }
     for (const Road& road : landscape.roads) {
         mesh.paint(asphalt).strip(road.line, road.width, landLevel);
         mesh.paint(lerp(asphalt, concrete, 0.6f)).strip(road.line, road.width * 0.05f, landLevel);
     }
-    addMesh(parent, "Roads", mesh, flat(GroundLayer::roads, Surface::solid));
+    Material material = flat(GroundLayer::roads, Surface::marking);
+    material.blend = Blend::alpha;
+    addMesh(parent, "Roads", mesh, material);
 }
 
 } // namespace zv

@@ -23,24 +23,32 @@ void addPatch(MeshBuilder& mesh, std::span<const Vec2> corners, float height, Pa
     }
 }
 
-void addMownGrass(MeshBuilder& mesh, const Landscape& landscape, float heading) {
+void addMownGrass(MeshBuilder& mesh, const Landscape& landscape, const Airfield& field) {
     constexpr float swathe = 55;
     constexpr float pieceLength = 330;
-    constexpr float reach = 3630;
+    // No land lies beneath to fill a crack between two pieces.
+    constexpr float overlap = 1.5f;
+    const float reach = reachOfGrounds(landscape);
+    const float heading = field.runways.front().ends[0].frame.heading;
     const Climate& climate = landscape.climate;
     const Colour dry = lerp(climate.grass, climate.sand, 0.3f);
     const Colour lush = lerp(climate.grass, climate.foliage, 0.3f);
+    const auto colourAt = [&](Vec2 point) {
+        const float growth = 0.7f * noise(point, 800) + 0.3f * noise(point, 300);
+        return lerp(climate.grass, growth > 0 ? lush : dry, std::abs(growth));
+    };
     bool light = false;
     for (float across = -reach; across < reach; across += swathe, light = !light) {
         const Outline stripe =
-            plan::sliced(landscape.grounds, {landscape.centre, heading + 90}, across, swathe);
-        for (float along = -reach; along < reach; along += pieceLength)
-            addPatch(mesh, plan::sliced(stripe, {landscape.centre, heading}, along, pieceLength), landLevel,
-                     [&](Vec2 point) {
-                         const float growth = 0.7f * noise(point, 800) + 0.3f * noise(point, 300);
-                         return lerp(climate.grass, growth > 0 ? lush : dry, std::abs(growth))
-                             .shaded(light ? 1.025f : 0.975f);
-                     });
+            plan::sliced(landscape.grounds, {landscape.centre, heading + 90}, across, swathe + overlap);
+        for (float along = -reach; along < reach; along += pieceLength) {
+            const Outline piece =
+                plan::sliced(stripe, {landscape.centre, heading}, along, pieceLength + overlap);
+            const auto hides = [&](const Apron& apron) { return encloses(apron.outline, piece); };
+            if (std::ranges::none_of(field.aprons, hides))
+                addPatch(mesh, piece, landLevel,
+                         [&](Vec2 point) { return colourAt(point).shaded(light ? 1.025f : 0.975f); });
+        }
     }
 }
 
@@ -92,7 +100,7 @@ void addUndergrowth(MeshBuilder& mesh, const Site& site, const District& distric
 
 } // namespace
 
-void addGroundCover(Object& parent, const Site& site, float heading) {
+void addGroundCover(Object& parent, const Site& site, const Airfield& field) {
     const Landscape& landscape = site.landscape;
     MeshBuilder mesh;
     for (const District& district : landscape.districts)
@@ -102,7 +110,7 @@ void addGroundCover(Object& parent, const Site& site, float heading) {
             addUndergrowth(mesh, site, district);
     addMesh(parent, "Cover", mesh, flat(GroundLayer::cover));
 
-    addMownGrass(mesh, landscape, heading);
+    addMownGrass(mesh, landscape, field);
     addMesh(parent, "Grass", mesh, flat(GroundLayer::grass));
 }
 

@@ -71,7 +71,7 @@ ScenePlan landscapeStages(Airport airport) {
         Object& parent = root.child("Landscape");
         addWaters(parent, made->landscape);
         addLand(parent, made->landscape);
-        addGroundCover(parent, *made, airfieldOf(airport).runways.front().ends[0].frame.heading);
+        addGroundCover(parent, *made, airfieldOf(airport));
         addStreets(parent, *made);
         addRoads(parent, made->landscape);
         addTraffic(parent.addChild("Traffic"), made->landscape);

@@ -8,7 +8,7 @@
 namespace zv {
 
 /// The flat layers of the ground, from the bottom up. The airfield's pavement lies on them all.
-/// What a higher layer hides costs nothing to draw.
+/// What a higher layer hides still costs a third as much to draw, so the largest such parts are left out.
 enum class GroundLayer { sea = 1, land, cover, streets, banks, lakes, grass, roads };
 
 inline Material flat(GroundLayer layer, Surface surface = Surface::ground, Sprite texture = {}) {

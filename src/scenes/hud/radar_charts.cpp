@@ -14,7 +14,6 @@ namespace zv::hud {
 namespace {
 
 constexpr Colour landColour = Colour::hex(0x183337);
-constexpr Colour waterColour = Colour::hex(0x0a1729);
 constexpr Colour shoreColour = Colour::hex(0x3c7c8c);
 constexpr Colour ringColour = Colour::hex(0x8fd0e0, 0.2f);
 constexpr Colour scaleColour = Colour::hex(0x8fd0e0, 0.5f);
@@ -58,8 +57,7 @@ public:
           upright_(face_.add<UprightLabels>()) {}
 
     void drawShores(const Landscape& landscape) {
-        drawing_.disc(centre_, rim(), waterColour);
-        zv::drawShores(drawing_, landscape, {landColour, waterColour, shoreColour, 2.4f * unit_}, unit_);
+        zv::drawShores(drawing_, landscape, {landColour, radarWater, shoreColour, 2.4f * unit_}, unit_);
     }
 
     void drawRangeRings(float spacing) {
@@ -122,16 +120,14 @@ public:
 
     /// A beam with a fading wake.
     void addSweep() {
-        constexpr int wedges = 10;
+        constexpr float wedges = 10;
         constexpr float wedgeDegrees = 4;
         Object& sweep = addRect(face_, "Sweep", Layout::fill());
         auto& beam = sweep.add<Drawing>(Area{Vec2{-radius_ / rim()}, Vec2{2 * radius_ / rim()}});
-        for (int wedge = 1; wedge <= wedges; ++wedge) {
-            Outline wake{Vec2{0}};
-            for (int edge = 0; edge <= wedge; ++edge)
-                wake.push_back(headingVector(-wedgeDegrees * static_cast<float>(edge)));
-            beam.fill(std::move(wake), sweepColour.withAlpha(0.018f));
-        }
+        for (float wedge = 0; wedge < wedges; ++wedge)
+            beam.fill(
+                {Vec2{0}, headingVector(-wedgeDegrees * wedge), headingVector(-wedgeDegrees * (wedge + 1))},
+                sweepColour.withAlpha(0.017f * (wedges - wedge)));
         beam.stroke({Vec2{0}, headingVector(0)}, 0.008f, sweepColour.withAlpha(0.4f));
         sweep.add<Sweep>();
     }

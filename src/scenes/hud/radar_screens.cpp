@@ -41,10 +41,10 @@ void furnishPathLine(Object& line) {
 
 void addFrame(Object& bg, RadarScope& scope) {
     Object& face = addRect(bg, "Face", faceLayout(bezelWidth));
-    face.add<Image>(theme::panel.withAlpha(1), ImageStyle{.cornerRadius = round,
-                                                          .borderWidth = 2,
-                                                          .borderColour = theme::raised.shaded(1.7f),
-                                                          .shadowSize = 16});
+    face.add<Image>(radarWater, ImageStyle{.cornerRadius = round,
+                                           .borderWidth = bezelWidth,
+                                           .borderColour = theme::raised,
+                                           .shadowSize = 16});
     Object& glass = addRect(face, "Glass", Layout::fill());
     glass.add<Mask>(round);
     auto& body = glass.add<PointerTarget>();

@@ -52,6 +52,20 @@ TEST_F(FrameTest, DrawsWhatSharesAMeshTogetherAndSkipsWhatCannotBeSeen) {
     EXPECT_EQ(seen.instances.back().tint, colours::red);
 }
 
+TEST_F(FrameTest, OfAMergedMeshOnlyWhatFacesTheEyeAndIsNearTheViewIsDrawn) {
+    // Eight boxes fill three patches exactly.
+    MeshBuilder town;
+    for (const float x : {0.0f, 5000.0f})
+        for (float box = 0; box < 8; ++box)
+            town.box({x, 0, 500 + 20 * box}, Vec3{10});
+    MeshRenderer& renderer = show(town.finish());
+    EXPECT_EQ(view().draws.at(0).indexCount, 8u * 6);
+    renderer.transform().setLocalScale({-1, 1, 1});
+    EXPECT_EQ(view().draws.at(0).indexCount, 8u * 6);
+    renderer.material.twoSided = true;
+    EXPECT_EQ(view().draws.at(0).indexCount, 8u * 36);
+}
+
 TEST_F(FrameTest, AMeshAndItsShadowGiveWayWithDistance) {
     const SharedMesh plain = cube(100);
     MeshRenderer& shape = show(cube(100));
