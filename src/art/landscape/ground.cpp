@@ -113,7 +113,7 @@ void addSea(Object& parent, const Landscape& landscape) {
 /// Leaves out what the airfield's grass hides, halving a clockwise triangle until its pieces are small enough
 /// for that. Whether an edge is halved depends on nothing else, so neighbours agree and no crack opens.
 void addOpenCountry(MeshBuilder& mesh, std::array<Vec2, 3> corners, const Landscape& landscape, float reach) {
-    constexpr float smallEnough = 450;
+    constexpr float smallEnough = 1100;
     if (encloses(landscape.grounds, corners))
         return;
     std::array<float, 3> excess{};
