@@ -11,18 +11,25 @@ static_assert(std::endian::native == std::endian::little, "red is taken from a p
 constexpr std::uint8_t leastContrast = 13;
 constexpr std::uint8_t differsFromBelow = 1;
 constexpr std::uint8_t differsFromRight = 2;
+/// In place of a luma, for a pixel that is to be left alone.
+constexpr std::uint8_t spared = 0;
+constexpr std::uint32_t leastAlpha = 210;
 constexpr int margin = 2;
 
 // The loops over every pixel are kept plain enough for the compiler to do sixteen at a time.
 
-void measureLuma(const std::uint32_t* __restrict pixels, std::uint8_t* __restrict luma, int count) {
-    for (int i = 0; i < count; ++i)
-        luma[i] = static_cast<std::uint8_t>(
-            ((pixels[i] & 0xff) + (pixels[i] >> 7 & 0x1fe) + (pixels[i] >> 16 & 0xff)) / 4);
+void measureLuma(std::uint32_t* __restrict pixels, std::uint8_t* __restrict luma, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t pixel = pixels[i];
+        const std::uint32_t sum = (pixel & 0xff) + (pixel >> 7 & 0x1fe) + (pixel >> 16 & 0xff);
+        luma[i] = static_cast<std::uint8_t>(pixel >> 24 < leastAlpha ? spared : sum / 4 | 1);
+        pixels[i] = pixel | 0xff000000;
+    }
 }
 
 bool differ(std::uint8_t a, std::uint8_t b) {
-    return static_cast<std::uint8_t>(std::max(a, b) - std::min(a, b)) >= leastContrast;
+    const std::uint8_t darker = std::min(a, b);
+    return (static_cast<std::uint8_t>(std::max(a, b) - darker) >= leastContrast) & (darker != spared);
 }
 
 void markRow(const std::uint8_t* __restrict luma, std::uint8_t* __restrict marks, int width) {
@@ -61,7 +68,7 @@ void EdgeFilter::smooth(std::span<std::uint32_t> pixels, Int2 size) {
     }
 }
 
-void EdgeFilter::markEdges(const std::uint32_t* pixels, Int2 size) {
+void EdgeFilter::markEdges(std::uint32_t* pixels, Int2 size) {
     const auto count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     luma_.resize(count);
     marks_.assign(count, 0);

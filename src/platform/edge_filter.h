@@ -15,7 +15,8 @@ namespace zv {
 
 class EdgeFilter {
 public:
-    /// Of rgba pixels, row after row. The two outermost rows and columns are left as they are.
+    /// Of rgba pixels, row after row. The two outermost rows and columns are left as they are, and so
+    /// is whatever has a low alpha. All come out opaque.
     void smooth(std::span<std::uint32_t> pixels, Int2 size);
 
 private:
@@ -28,7 +29,7 @@ private:
         std::uint8_t riser;
     };
 
-    void markEdges(const std::uint32_t* pixels, Int2 size);
+    void markEdges(std::uint32_t* pixels, Int2 size);
     void smoothRunFrom(std::ptrdiff_t first, const Lie& lie, std::uint32_t* pixels) const;
     int riserSide(std::ptrdiff_t before, const Lie& lie) const;
 

@@ -42,11 +42,22 @@ void GlRenderer::draw(const Frame& frame, const Overlay& overlay) {
             memory_.emplace(size_, colourFormat_, false);
     }
 
-    if (frame.views.empty())
+    if (frame.views.empty()) {
         drawEmptyFrame();
-    else
-        drawViews(frame);
-    overlay_.draw(overlay, frame.screenArea);
+        overlay_.draw(overlay, frame.screenArea);
+        return;
+    }
+    drawViews(frame);
+    if (smooth_->multisampled()) {
+        // The interface is smooth already, and need not pay for samples.
+        copyToOutput();
+        overlay_.draw(overlay, frame.screenArea);
+    } else {
+        // Its corners are worked out while the other threads are still filling the views.
+        overlay_.draw(overlay, frame.screenArea, gl::OverlayPass::Alpha::showsWhatIsLeft);
+        edges_.smooth(*smooth_, size_);
+        copyToOutput();
+    }
 }
 
 void GlRenderer::drawViews(const Frame& frame) {
@@ -60,9 +71,9 @@ void GlRenderer::drawViews(const Frame& frame) {
     device_.uploads.bind(frame.noise, gl::noiseUnit, gl::Sampling::data);
     for (const View& view : frame.views)
         views_.draw(view, frame.seconds);
-    if (!smooth_->multisampled())
-        edges_.smooth(*smooth_, size_);
+}
 
+void GlRenderer::copyToOutput() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFramebuffer());
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // Spares a phone from writing the samples out to memory.

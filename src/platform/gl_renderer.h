@@ -33,6 +33,7 @@ public:
 private:
     GLuint outputFramebuffer() const { return memory_ ? memory_->framebuffer() : 0; }
     void drawViews(const Frame& frame);
+    void copyToOutput();
 
     Output output_;
     GLenum colourFormat_;
@@ -42,7 +43,7 @@ private:
     gl::EdgePass edges_;
     Int2 size_{0};
     std::optional<gl::Target> memory_;
-    /// Where the views are drawn with smooth edges. The interface needs none, and does not pay for them.
+    /// Where the views are drawn with smooth edges.
     std::optional<gl::Target> smooth_;
 };
 

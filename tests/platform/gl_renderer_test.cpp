@@ -1,4 +1,5 @@
 #include "engine/graphics/atmosphere.h"
+#include "engine/graphics/noise_tile.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/rain.h"
 #include "engine/graphics/ribbons.h"
@@ -245,6 +246,18 @@ TEST_F(GlRendererTest, SlantingEdgesAreSmoothInSmallFramesAndLarge) {
         for (std::size_t x = 1; x < white.size(); ++x)
             ASSERT_LT(std::abs(white[x] - white[x - 1]), 0.4f) << "at a width of " << size.x;
     }
+}
+
+TEST_F(GlRendererTest, TheInterfaceIsSparedWhenEdgesAreFiltered) {
+    Frame frame{.windowSize = {1920, 1080}, .screenArea = {{0, 0}, {1920, 1080}}, .noise = surfaceNoise(), .views = {{}}};
+    frame.views[0].area = frame.screenArea;
+    const Overlay wedge{{{{0, 0}, {}, colours::white}, {{900, 0}, {}, colours::white}, {{900, 90}, {}, colours::white}},
+                        {0, 1, 2},
+                        {{nullptr, 0, 3}}};
+    studio.renderer().draw(frame, wedge);
+    const Picture picture = studio.renderer().readBack();
+    EXPECT_EQ(std::set(picture.bytes.begin(), picture.bytes.end()), (std::set<std::uint8_t>{0, 255}));
+    EXPECT_EQ(picture.at(800, 1070).colour(), colours::white);
 }
 
 TEST_F(GlRendererTest, AMarkingThinnerThanAPixelIsFaintButUnbroken) {

@@ -23,6 +23,16 @@ Ball ballAround(const Mesh& mesh, std::span<const std::uint32_t> corners) {
     return {centre, std::sqrt(squaredRadius)};
 }
 
+Mesh::Patch patchOf(const Mesh& mesh, std::span<const std::uint32_t> corners) {
+    float longestEdge = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const std::size_t next = i % 3 == 2 ? i - 2 : i + 1;
+        longestEdge = std::max(
+            longestEdge, glm::distance(mesh.vertices[corners[i]].position, mesh.vertices[corners[next]].position));
+    }
+    return {ballAround(mesh, corners), longestEdge};
+}
+
 Vec4 planeOf(const Mesh& mesh, std::size_t triangle) {
     const auto corner = [&](std::size_t i) { return mesh.vertices[mesh.indices[3 * triangle + i]].position; };
     const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
@@ -43,7 +53,7 @@ SharedMesh share(Mesh mesh) {
     mesh.patches.clear();
     for (std::size_t first = 0; first < indices.size(); first += 3 * Mesh::patchSize)
         mesh.patches.push_back(
-            ballAround(mesh, indices.subspan(first, std::min(3 * Mesh::patchSize, indices.size() - first))));
+            patchOf(mesh, indices.subspan(first, std::min(3 * Mesh::patchSize, indices.size() - first))));
 
     mesh.vertices.shrink_to_fit();
     mesh.indices.shrink_to_fit();

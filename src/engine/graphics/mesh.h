@@ -31,13 +31,18 @@ struct Vertex {
 struct Mesh {
     static constexpr std::size_t patchSize = 32;
 
+    /// A run of that many triangles.
+    struct Patch {
+        Ball bounds;
+        float longestEdge = 0;
+    };
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     /// A sphere around all the triangles.
     Vec3 centre{0};
     float radius = 0;
-    /// One around each run of `patchSize` triangles.
-    std::vector<Ball> patches{};
+    std::vector<Patch> patches{};
     /// Of each triangle: a point is in front where its dot product with this is positive.
     std::vector<Vec4> planes{};
 };

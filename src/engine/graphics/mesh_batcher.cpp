@@ -14,6 +14,8 @@ namespace {
 constexpr float leastShadowSpan = 0.004f;
 /// In pixels, on average.
 constexpr float largestCoarseTriangle = 16;
+/// In pixels, in a patch of a mesh that is otherwise too near for that.
+constexpr float longestCoarseEdge = 48;
 /// The sine of the lowest sun that casts shadows.
 constexpr float lowestSun = 0.05f;
 
@@ -90,29 +92,6 @@ void reverseTriangles(std::span<std::uint32_t> indices) {
         std::swap(indices[first], indices[first + 2]);
 }
 
-/// Returns whether any are left.
-bool chooseTriangles(Draw& draw, View& view) {
-    const std::size_t first = view.indices.size();
-    if (draw.instanceCount == 1) {
-        const auto& rows = view.instances[draw.firstInstance].rows;
-        const Mat4 placement = glm::transpose(Mat4{rows[0], rows[1], rows[2], Vec4{0, 0, 0, 1}});
-        const auto faces = draw.twoSided   ? Sieve::Faces::both
-                           : draw.mirrored ? Sieve::Faces::back
-                                           : Sieve::Faces::front;
-        Sieve{view.viewProjection * placement, faces}.sift(*draw.mesh, view.indices);
-    } else if (draw.pass == Pass::flat) {
-        view.indices.insert(view.indices.end(), draw.mesh->indices.begin(), draw.mesh->indices.end());
-    } else {
-        return true;
-    }
-    const auto chosen = std::span{view.indices}.subspan(first);
-    if (draw.pass == Pass::flat)
-        reverseTriangles(chosen);
-    draw.firstIndex = static_cast<std::uint32_t>(first);
-    draw.indexCount = static_cast<std::uint32_t>(chosen.size());
-    return !chosen.empty();
-}
-
 } // namespace
 
 auto MeshBatcher::Item::batchKey() const {
@@ -143,11 +122,11 @@ void MeshBatcher::fill(View& view, const Viewpoint& viewpoint, Layer layer) {
     rankFlatLayers();
     batch(view);
 
+    view.draws.clear();
     view.indices.clear();
-    for (Draw& draw : view.draws)
-        if (!chooseTriangles(draw, view))
-            draw.instanceCount = 0;
-    std::erase_if(view.draws, [](const Draw& draw) { return draw.instanceCount == 0; });
+    for (const Draw& whole : batches_)
+        chooseTriangles(whole, view);
+    batches_.clear();
 }
 
 void MeshBatcher::addMesh(const MeshRenderer& renderer, const Mat4& placement, const Viewpoint& viewpoint,
@@ -226,15 +205,14 @@ void MeshBatcher::rankFlatLayers() {
     flatLayers_.erase(std::unique(flatLayers_.begin(), flatLayers_.end()), flatLayers_.end());
 }
 
-void MeshBatcher::batch(View& view) const {
-    view.draws.clear();
+void MeshBatcher::batch(View& view) {
     view.instances.clear();
     const Item* previous = nullptr;
     for (const Item* item : sorted_) {
         if (!previous || previous->batchKey() != item->batchKey()) {
             const Material& material = *item->material;
             const auto rank = std::ranges::upper_bound(flatLayers_, material.flatLayer) - flatLayers_.begin();
-            view.draws.push_back({.pass = item->pass,
+            batches_.push_back({.pass = item->pass,
                                   .mesh = *item->mesh,
                                   .texture = material.texture,
                                   .surface = material.surface,
@@ -245,10 +223,39 @@ void MeshBatcher::batch(View& view) const {
                                   .coarse = item->coarse,
                                   .firstInstance = static_cast<std::uint32_t>(view.instances.size())});
         }
-        ++view.draws.back().instanceCount;
+        ++batches_.back().instanceCount;
         view.instances.push_back(item->instance);
         previous = item;
     }
+}
+
+void MeshBatcher::chooseTriangles(const Draw& whole, View& view) {
+    if (whole.instanceCount > 1 && whole.pass != Pass::flat) {
+        view.draws.push_back(whole);
+        return;
+    }
+    const std::size_t first = view.indices.size();
+    const bool mayCoarsen = whole.pass == Pass::standing && whole.surface == Surface::solid && !whole.coarse;
+    coarseIndices_.clear();
+    if (whole.instanceCount == 1)
+        Sieve{whole, view}.sift(mayCoarsen ? longestCoarseEdge : 0, view.indices, coarseIndices_);
+    else
+        view.indices.insert(view.indices.end(), whole.mesh->indices.begin(), whole.mesh->indices.end());
+    if (whole.pass == Pass::flat)
+        reverseTriangles(std::span{view.indices}.subspan(first));
+
+    const auto addDrawFrom = [&](std::size_t start, bool coarse) {
+        if (start == view.indices.size())
+            return;
+        Draw& draw = view.draws.emplace_back(whole);
+        draw.coarse = coarse;
+        draw.firstIndex = static_cast<std::uint32_t>(start);
+        draw.indexCount = static_cast<std::uint32_t>(view.indices.size() - start);
+    };
+    addDrawFrom(first, whole.coarse);
+    const std::size_t firstCoarse = view.indices.size();
+    view.indices.insert(view.indices.end(), coarseIndices_.begin(), coarseIndices_.end());
+    addDrawFrom(firstCoarse, true);
 }
 
 } // namespace zv

@@ -37,11 +37,14 @@ private:
                    const Lighting& lighting);
     void sort();
     void rankFlatLayers();
-    void batch(View& view) const;
+    void batch(View& view);
+    void chooseTriangles(const Draw& whole, View& view);
 
     std::vector<Item> items_;
     std::vector<Item*> sorted_;
     std::vector<int> flatLayers_;
+    std::vector<Draw> batches_;
+    std::vector<std::uint32_t> coarseIndices_;
 };
 
 } // namespace zv

@@ -2,6 +2,8 @@
 
 #include <glm/matrix.hpp>
 
+#include <cstring>
+
 namespace zv {
 namespace {
 
@@ -15,13 +17,14 @@ Vec4 meetingOf(glm::dvec4 a, glm::dvec4 b, glm::dvec4 c) {
 
 } // namespace
 
-Sieve::Sieve(const Mat4& toClip, Faces kept) {
-    const Mat4 rows = glm::transpose(toClip);
+Sieve::Sieve(const Draw& draw, const View& view) : mesh_(*draw.mesh), pixelAngle_(view.pixelAngle) {
+    const auto& placed = view.instances[draw.firstInstance].rows;
+    const Mat4 rows = Mat4{placed[0], placed[1], placed[2], Vec4{0, 0, 0, 1}} * glm::transpose(view.viewProjection);
     sides_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
-    if (kept != Faces::both)
-        eye_ = meetingOf(rows[0], rows[1], rows[3]) * (kept == Faces::front ? 1.0f : -1.0f);
     for (Vec4& side : sides_)
         side /= std::max(glm::length(Vec3{side}), 1e-12f);
+    if (!draw.twoSided)
+        eye_ = meetingOf(rows[0], rows[1], rows[3]) * (draw.mirrored ? -1.0f : 1.0f);
 }
 
 bool Sieve::sees(const Ball& ball) const {
@@ -29,19 +32,28 @@ bool Sieve::sees(const Ball& ball) const {
     return std::ranges::all_of(sides_, [&](Vec4 side) { return glm::dot(side, centre) >= -ball.radius; });
 }
 
-void Sieve::sift(const Mesh& mesh, std::vector<std::uint32_t>& indices) const {
+/// The length of a pixel on the ball's near side, or 0 if that cannot be told.
+float Sieve::pixelAt(const Ball& ball) const {
+    if (eye_.w == 0)
+        return 0;
+    return pixelAngle_ * std::max(glm::distance(ball.centre, Vec3{eye_} / eye_.w) - ball.radius, 0.0f);
+}
+
+void Sieve::sift(float pixels, std::vector<std::uint32_t>& large, std::vector<std::uint32_t>& small) const {
     std::array<std::uint32_t, 3 * Mesh::patchSize> kept{};
-    for (std::size_t patch = 0; patch < mesh.patches.size(); ++patch) {
-        if (!sees(mesh.patches[patch]))
+    for (std::size_t index = 0; index < mesh_.patches.size(); ++index) {
+        const Mesh::Patch& patch = mesh_.patches[index];
+        if (!sees(patch.bounds))
             continue;
-        const std::size_t first = patch * Mesh::patchSize;
-        const std::size_t last = std::min(first + Mesh::patchSize, mesh.planes.size());
+        const std::size_t first = index * Mesh::patchSize;
+        const std::size_t last = std::min(first + Mesh::patchSize, mesh_.planes.size());
         std::uint32_t* end = kept.data();
         // Which way a triangle faces is too hard to predict for a branch.
         for (std::size_t triangle = first; triangle < last; ++triangle) {
-            std::copy_n(&mesh.indices[3 * triangle], 3, end);
-            end += glm::dot(mesh.planes[triangle], eye_) >= 0 ? 3 : 0;
+            std::memcpy(end, &mesh_.indices[3 * triangle], 3 * sizeof *end);
+            end += glm::dot(mesh_.planes[triangle], eye_) >= 0 ? 3 : 0;
         }
+        auto& indices = patch.longestEdge < pixels * pixelAt(patch.bounds) ? small : large;
         indices.insert(indices.end(), kept.data(), end);
     }
 }

@@ -2,7 +2,7 @@
 /// where a software renderer would spend a hundred on finding out. So scenery can be merged freely.
 #pragma once
 
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/frame.h"
 
 #include <array>
 
@@ -10,20 +10,22 @@ namespace zv {
 
 class Sieve {
 public:
-    enum class Faces { front, back, both };
+    /// For a draw of one instance, whose placement may flatten the mesh.
+    Sieve(const Draw& draw, const View& view);
 
-    /// `toClip` takes the mesh's own space to the view's clip space. It may flatten the mesh.
-    Sieve(const Mat4& toClip, Faces kept);
-
-    /// Appends their indices, in the mesh's order.
-    void sift(const Mesh& mesh, std::vector<std::uint32_t>& indices) const;
+    /// Appends their indices, in the mesh's order. Those of patches whose edges are all shorter than `pixels` on
+    /// the screen go to `small`.
+    void sift(float pixels, std::vector<std::uint32_t>& large, std::vector<std::uint32_t>& small) const;
 
 private:
     bool sees(const Ball& ball) const;
+    float pixelAt(const Ball& ball) const;
 
+    const Mesh& mesh_;
+    float pixelAngle_;
     // Both are in the mesh's space.
     std::array<Vec4, 4> sides_{};
-    /// Homogeneous, so that it may be infinitely far off. All zero keeps both faces.
+    /// Homogeneous, so that it may be infinitely far off. All zero keeps the backs too.
     Vec4 eye_{0};
 };
 

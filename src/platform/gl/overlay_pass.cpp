@@ -11,9 +11,10 @@ OverlayPass::OverlayPass(Device& device) : device_(device) {
     feed<Corner>(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, colour));
 }
 
-void OverlayPass::draw(const Overlay& overlay, const Area& screenArea) {
+void OverlayPass::draw(const Overlay& overlay, const Area& screenArea, Alpha alpha) {
     setViewport(screenArea);
-    blendOver();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, alpha == Alpha::kept ? GL_ONE : GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(layout_);
     fill(GL_ARRAY_BUFFER, vertices_, overlay.vertices, GL_STREAM_DRAW);
     fill(GL_ELEMENT_ARRAY_BUFFER, indices_, overlay.indices, GL_STREAM_DRAW);
