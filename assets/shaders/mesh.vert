@@ -1,5 +1,6 @@
-// One of SOLID, GROUND, WATER, UNLIT, SHADOW and MARKING is defined; ALPHA or ADDITIVE unless it is opaque;
-// TEXTURED; FLAT for a flat layer, or COARSE for a solid that is lit and hazed here, not pixel by pixel.
+// One of SOLID, MATT (a solid that is a flat layer), GROUND, WATER, UNLIT, SHADOW and MARKING is defined; ALPHA
+// or ADDITIVE unless it is opaque; TEXTURED; FLAT for a flat layer, or COARSE for a solid that is lit and hazed
+// here rather than pixel by pixel.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;
@@ -89,6 +90,8 @@ void main() {
 #elif defined(GROUND)
     paint.rgb *= lightOn(placedNormal()) * (1.0 - 0.14 * wetness);
     inNoise = placeInNoise(placed, 2600.0);
+#elif defined(MATT)
+    paint.rgb *= lightOn(placedNormal());
 #elif defined(MARKING)
     paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0)) * (1.0 - 0.14 * wetness);
 #elif defined(WATER)

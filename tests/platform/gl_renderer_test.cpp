@@ -249,11 +249,15 @@ TEST_F(GlRendererTest, SlantingEdgesAreSmoothInSmallFramesAndLarge) {
 }
 
 TEST_F(GlRendererTest, TheInterfaceIsSparedWhenEdgesAreFiltered) {
-    Frame frame{.windowSize = {1920, 1080}, .screenArea = {{0, 0}, {1920, 1080}}, .noise = surfaceNoise(), .views = {{}}};
+    Frame frame{.windowSize = {1920, 1080},
+                .screenArea = {{0, 0}, {1920, 1080}},
+                .noise = surfaceNoise(),
+                .views = {{}}};
     frame.views[0].area = frame.screenArea;
-    const Overlay wedge{{{{0, 0}, {}, colours::white}, {{900, 0}, {}, colours::white}, {{900, 90}, {}, colours::white}},
-                        {0, 1, 2},
-                        {{nullptr, 0, 3}}};
+    const Overlay wedge{
+        {{{0, 0}, {}, colours::white}, {{900, 0}, {}, colours::white}, {{900, 90}, {}, colours::white}},
+        {0, 1, 2},
+        {{nullptr, 0, 3}}};
     studio.renderer().draw(frame, wedge);
     const Picture picture = studio.renderer().readBack();
     EXPECT_EQ(std::set(picture.bytes.begin(), picture.bytes.end()), (std::set<std::uint8_t>{0, 255}));

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float squareSize = 1100;
 /// Detail shows until the view is this many units high.
-constexpr float widestView = 1400;
+constexpr float widestView = 2000;
 
 } // namespace
 

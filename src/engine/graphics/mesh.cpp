@@ -27,8 +27,8 @@ Mesh::Patch patchOf(const Mesh& mesh, std::span<const std::uint32_t> corners) {
     float longestEdge = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const std::size_t next = i % 3 == 2 ? i - 2 : i + 1;
-        longestEdge = std::max(
-            longestEdge, glm::distance(mesh.vertices[corners[i]].position, mesh.vertices[corners[next]].position));
+        longestEdge = std::max(longestEdge, glm::distance(mesh.vertices[corners[i]].position,
+                                                          mesh.vertices[corners[next]].position));
     }
     return {ballAround(mesh, corners), longestEdge};
 }

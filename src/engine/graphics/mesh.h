@@ -53,7 +53,7 @@ using SharedMesh = std::shared_ptr<const Mesh>;
 SharedMesh share(Mesh mesh);
 
 enum class Surface {
-    /// Lit by the sun and the sky.
+    /// Lit by the sun and the sky. As a flat layer it has no gloss.
     solid,
     /// The same, mottled by world position at several scales, for grass, rock, concrete and asphalt.
     ground,

@@ -213,15 +213,15 @@ void MeshBatcher::batch(View& view) {
             const Material& material = *item->material;
             const auto rank = std::ranges::upper_bound(flatLayers_, material.flatLayer) - flatLayers_.begin();
             batches_.push_back({.pass = item->pass,
-                                  .mesh = *item->mesh,
-                                  .texture = material.texture,
-                                  .surface = material.surface,
-                                  .blend = material.blend,
-                                  .rank = std::min(static_cast<int>(rank), Draw::highestRank),
-                                  .twoSided = material.twoSided,
-                                  .mirrored = item->mirrored,
-                                  .coarse = item->coarse,
-                                  .firstInstance = static_cast<std::uint32_t>(view.instances.size())});
+                                .mesh = *item->mesh,
+                                .texture = material.texture,
+                                .surface = material.surface,
+                                .blend = material.blend,
+                                .rank = std::min(static_cast<int>(rank), Draw::highestRank),
+                                .twoSided = material.twoSided,
+                                .mirrored = item->mirrored,
+                                .coarse = item->coarse,
+                                .firstInstance = static_cast<std::uint32_t>(view.instances.size())});
         }
         ++batches_.back().instanceCount;
         view.instances.push_back(item->instance);

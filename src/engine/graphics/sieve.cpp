@@ -19,7 +19,8 @@ Vec4 meetingOf(glm::dvec4 a, glm::dvec4 b, glm::dvec4 c) {
 
 Sieve::Sieve(const Draw& draw, const View& view) : mesh_(*draw.mesh), pixelAngle_(view.pixelAngle) {
     const auto& placed = view.instances[draw.firstInstance].rows;
-    const Mat4 rows = Mat4{placed[0], placed[1], placed[2], Vec4{0, 0, 0, 1}} * glm::transpose(view.viewProjection);
+    const Mat4 rows =
+        Mat4{placed[0], placed[1], placed[2], Vec4{0, 0, 0, 1}} * glm::transpose(view.viewProjection);
     sides_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
     for (Vec4& side : sides_)
         side /= std::max(glm::length(Vec3{side}), 1e-12f);

@@ -13,8 +13,8 @@ public:
     /// For a draw of one instance, whose placement may flatten the mesh.
     Sieve(const Draw& draw, const View& view);
 
-    /// Appends their indices, in the mesh's order. Those of patches whose edges are all shorter than `pixels` on
-    /// the screen go to `small`.
+    /// Appends their indices, in the mesh's order. Those of patches whose edges are all shorter than `pixels`
+    /// on the screen go to `small`.
     void sift(float pixels, std::vector<std::uint32_t>& large, std::vector<std::uint32_t>& small) const;
 
 private:

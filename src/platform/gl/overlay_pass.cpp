@@ -14,7 +14,8 @@ OverlayPass::OverlayPass(Device& device) : device_(device) {
 void OverlayPass::draw(const Overlay& overlay, const Area& screenArea, Alpha alpha) {
     setViewport(screenArea);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, alpha == Alpha::kept ? GL_ONE : GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, alpha == Alpha::kept ? GL_ONE : GL_ZERO,
+                        GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(layout_);
     fill(GL_ARRAY_BUFFER, vertices_, overlay.vertices, GL_STREAM_DRAW);
     fill(GL_ELEMENT_ARRAY_BUFFER, indices_, overlay.indices, GL_STREAM_DRAW);

@@ -8,8 +8,8 @@ namespace zv::gl {
 
 class OverlayPass {
 public:
-    /// What becomes of the framebuffer's alpha: it stays as it is, or falls to the share of each pixel that is
-    /// not covered.
+    /// What becomes of the framebuffer's alpha: it stays as it is, or falls to the share of each pixel that
+    /// is not covered.
     enum class Alpha { kept, showsWhatIsLeft };
 
     explicit OverlayPass(Device& device);

@@ -35,9 +35,10 @@ ViewBlock blockOf(const View& view, float seconds) {
 
 Programs::Variant programFor(const Draw& draw) {
     const std::string_view manner = draw.coarse ? "COARSE" : draw.rank > 0 ? "FLAT" : "";
+    const bool matt = draw.rank > 0 && draw.surface == Surface::solid;
     return {"mesh",
             draw.coarse ? "coarse" : "mesh",
-            {surfaceMacros[static_cast<std::size_t>(draw.surface)],
+            {matt ? "MATT" : surfaceMacros[static_cast<std::size_t>(draw.surface)],
              blendMacros[static_cast<std::size_t>(draw.blend)], draw.texture ? "TEXTURED" : "", manner}};
 }
 
