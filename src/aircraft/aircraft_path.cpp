@@ -36,9 +36,8 @@ void AircraftPath::Go() {
 }
 
 void AircraftPath::setPoint(RoutePoint id, Vec3 position) {
-    if (hasEvent(id) && !built(id)) {
+    if (hasEvent(id) && !built(id))
         eventPoints_.insert(std::ranges::upper_bound(eventPoints_, id), id);
-    }
     point(id) = {.x = position.x, .y = position.y, .z = position.z, .name = nameOf(id)};
 }
 
@@ -53,9 +52,8 @@ bool AircraftPath::listed(RoutePoint id) const {
 }
 
 void AircraftPath::append(std::span<const RoutePoint> ids) {
-    for (const RoutePoint id : ids) {
+    for (const RoutePoint id : ids)
         append(id);
-    }
 }
 
 void AircraftPath::addNearestCircuitPointsToList() {
@@ -69,9 +67,8 @@ void AircraftPath::dropLeadingPoints(std::size_t count) {
 }
 
 void AircraftPath::dropPoints(std::initializer_list<RoutePoint> ids) {
-    for (const RoutePoint id : ids) {
+    for (const RoutePoint id : ids)
         std::erase(waypointList, &point(id));
-    }
 }
 
 float AircraftPath::getDistance(const Waypoint& waypoint) const {
@@ -79,9 +76,8 @@ float AircraftPath::getDistance(const Waypoint& waypoint) const {
 }
 
 std::optional<float> AircraftPath::directPoint() {
-    if (waypointList.empty()) {
+    if (waypointList.empty())
         return std::nullopt;
-    }
     aircraft->altitudeAssigned = waypointList.front()->y;
     return compass::fixDegrees(aircraft->bearingTo(*waypointList.front()));
 }
@@ -112,9 +108,8 @@ void AircraftPath::destroyPath() {
 
 void AircraftPath::update() {
     // A replay drags the aircraft past its points, which must not count for anything.
-    if (inactive || aircraft->airportScript->replaying) {
+    if (inactive || aircraft->airportScript->replaying)
         return;
-    }
     const Vec3 position = transform().position();
     directActivePoint(position);
     activePointHitTest(position);
@@ -122,19 +117,15 @@ void AircraftPath::update() {
 }
 
 void AircraftPath::directActivePoint(Vec3 position) {
-    if (!waypointList.empty() && !aircraft->parked) {
+    if (!waypointList.empty() && !aircraft->parked)
         steerToFirstPoint(position);
-    }
     float& assigned = aircraft->headingAssigned;
-    if (aircraft->flightPhase == FlightPhase::runwayExcursion) {
+    if (aircraft->flightPhase == FlightPhase::runwayExcursion)
         assigned = aircraft->runwayExcursionHeading;
-    }
-    if (assigned > 360) {
+    if (assigned > 360)
         assigned -= 360;
-    }
-    if (assigned < 0) {
+    if (assigned < 0)
         assigned += 360;
-    }
 }
 
 // The bearing is taken once. When a point is given up, its successor's bearing waits for the next step.
@@ -148,17 +139,15 @@ void AircraftPath::steerToFirstPoint(Vec3 position) {
     float distance = getDistance(target);
     if (compass::apartByMoreThan(offNose, passingAngle) && distance < cone * passingCones) {
         dropLeadingPoints(1);
-        if (waypointList.empty()) {
+        if (waypointList.empty())
             return;
-        }
         distance = getDistance(*waypointList.front());
     }
 
-    if (distance > cone) {
+    if (distance > cone)
         headingHoldInsideCone_ = compass::fixDegrees(aircraft->pushback ? bearing + 180 : bearing);
-    } else if (compass::apartByMoreThan(offNose, linedUpAngle)) {
+    else if (compass::apartByMoreThan(offNose, linedUpAngle))
         dropLeadingPoints(1);
-    }
     aircraft->headingAssigned = headingHoldInsideCone_;
 }
 
@@ -166,19 +155,16 @@ void AircraftPath::activePointHitTest(Vec3 position) {
     detectionDistance = hitBoxSize();
     if (!waypointList.empty() && reaches(position, *waypointList.front())) {
         dropLeadingPoints(1);
-        if (aircraft->pushback) {
+        if (aircraft->pushback)
             aircraft->pushbackComplete(true);
-        }
     }
 }
 
 float AircraftPath::hitBoxSize() const {
-    if (anyExpired(gateAlign1, gateAlign7)) {
+    if (anyExpired(gateAlign1, gateAlign7))
         return parkingBox;
-    }
-    if (phases::manoeuvring.contains(aircraft->flightPhase)) {
+    if (phases::manoeuvring.contains(aircraft->flightPhase))
         return airborneBox;
-    }
     const bool commuterLeavingGate =
         types::commuters.contains(aircraft->aircraftType) && !aircraft->pushback && aircraft->isDeparture() &&
         phases::taxiingToRunway.contains(aircraft->flightPhase) && !reachedPushbackStop();

@@ -30,9 +30,8 @@ void AircraftPath::waypointEventsHitTest(Vec3 position) {
             fire(id);
         }
     }
-    if (anyFired) {
+    if (anyFired)
         std::erase_if(eventPoints_, [this](RoutePoint id) { return point(id).expired; });
-    }
 }
 
 // A point that may not fire yet stays unexpired, and gets another chance in every step.
@@ -40,19 +39,15 @@ bool AircraftPath::mayFire(RoutePoint id, float height) const {
     const FlightPhase phase = aircraft->flightPhase;
     const bool onGround = height == aircraft->elevation;
     // Any point of the approach would pull it out of its dive, and a later one count it as a landing.
-    if (phase == FlightPhase::doomed) {
+    if (phase == FlightPhase::doomed)
         return false;
-    }
 
-    if (numberIn(gateStop1, gateStop9, id)) {
+    if (numberIn(gateStop1, gateStop9, id))
         return height <= aircraft->elevation + gateStopHeight && aircraft->gate != 0 && !aircraft->parked;
-    }
-    if (numberIn(pushbackStop1, pushbackStop9, id)) {
+    if (numberIn(pushbackStop1, pushbackStop9, id))
         return aircraft->isDeparture();
-    }
-    if (tagArrowNumber(id)) {
+    if (tagArrowNumber(id))
         return true;
-    }
     switch (id) {
     case ld:
     case rd:
@@ -83,19 +78,16 @@ bool AircraftPath::mayFire(RoutePoint id, float height) const {
 }
 
 void AircraftPath::fire(RoutePoint id) {
-    if (const int gate = numberIn(gateAlign1, gateAlign9, id)) {
+    if (const int gate = numberIn(gateAlign1, gateAlign9, id))
         return onGateAlign(gate);
-    }
     if (numberIn(gateStop1, gateStop9, id)) {
         aircraft->speedAssigned = 0;
         return aircraft->arrivedAtGate();
     }
-    if (const int gate = numberIn(pushbackStop1, pushbackStop9, id)) {
+    if (const int gate = numberIn(pushbackStop1, pushbackStop9, id))
         return onPushbackStop(gate);
-    }
-    if (const int number = tagArrowNumber(id)) {
+    if (const int number = tagArrowNumber(id))
         return onTagArrow(number);
-    }
     switch (id) {
     case ld:
     case rd:

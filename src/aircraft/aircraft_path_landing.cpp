@@ -20,13 +20,11 @@ constexpr float secondsToExcursion = 5;
 } // namespace
 
 void AircraftPath::onApproachPoint(RoutePoint id) {
-    if (id != RoutePoint::final3) {
+    if (id != RoutePoint::final3)
         aircraft->flightPhase = FlightPhase::final;
-    }
     snapYaw();
-    if (id == RoutePoint::final) {
+    if (id == RoutePoint::final)
         aircraft->stopPathLineDisplay();
-    }
 }
 
 void AircraftPath::onThreshold() {
@@ -42,14 +40,12 @@ void AircraftPath::onThreshold() {
 
 void AircraftPath::onDelayDeceleration() {
     aircraft->airportScript->adjustLandings(1);
-    if (!phases::rollingOut.contains(aircraft->flightPhase)) {
+    if (!phases::rollingOut.contains(aircraft->flightPhase))
         return;
-    }
     aircraft->setHeading(runwayAlignment);
     detectionDistance *= touchdownBoxShare;
-    if (aircraft->currentEmergency == EmergencyType::runway_excursion) {
+    if (aircraft->currentEmergency == EmergencyType::runway_excursion)
         after(secondsToExcursion, &AircraftPath::runwayExcursion);
-    }
 }
 
 void AircraftPath::runwayExcursion() {
@@ -58,15 +54,13 @@ void AircraftPath::runwayExcursion() {
 
 void AircraftPath::onExit() {
     aircraft->emergencyOver();
-    if (aircraft->flightPhase != FlightPhase::landingRoll) {
+    if (aircraft->flightPhase != FlightPhase::landingRoll)
         return;
-    }
     aircraft->enterPhase(FlightPhase::taxiIn);
     aircraft->setSpeed(aircraft->taxiSpeed);
     aircraft->speedAdjustment = SpeedAdjustment::normal;
-    if (aircraft->isFloatplane()) {
+    if (aircraft->isFloatplane())
         aircraft->taxiAt(Aircraft::waterTaxiSpeed);
-    }
 }
 
 } // namespace zv

@@ -24,9 +24,8 @@ constexpr EnumSet<EmergencyType> startAtDepartureTurn{
 } // namespace
 
 void AircraftPath::onLineUp() {
-    if (aircraft->instruction == Instruction::lineUp) {
+    if (aircraft->instruction == Instruction::lineUp)
         aircraft->setSpeed(0);
-    }
 }
 
 void AircraftPath::onAccelerate() {
@@ -46,17 +45,15 @@ void AircraftPath::onAccelerate() {
 }
 
 void AircraftPath::onRotationPoint(RoutePoint id) {
-    if (aircraft->flightPhase != FlightPhase::takeoff) {
+    if (aircraft->flightPhase != FlightPhase::takeoff)
         return;
-    }
     if (id == RoutePoint::rotate_s && aircraft->currentEmergency == EmergencyType::blown_tire) {
         aircraft->airportScript->emergency->setUpEmergency();
         aircraft->currentEmergency = EmergencyType::none;
         return;
     }
-    if (id == RoutePoint::rotate_s && !types::shortRoll.contains(aircraft->aircraftType)) {
+    if (id == RoutePoint::rotate_s && !types::shortRoll.contains(aircraft->aircraftType))
         return;
-    }
 
     aircraft->enterPhase(FlightPhase::rotate);
     after(secondsToClimbout, &AircraftPath::setFlightPhaseToClimbout);
@@ -75,9 +72,8 @@ void AircraftPath::setFlightPhaseToClimbout() {
 }
 
 void AircraftPath::onDepartureTurn() {
-    if (startAtDepartureTurn.contains(aircraft->currentEmergency)) {
+    if (startAtDepartureTurn.contains(aircraft->currentEmergency))
         aircraft->airportScript->emergency->setUpEmergency();
-    }
 }
 
 void AircraftPath::onGoAroundEnd() {

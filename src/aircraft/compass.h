@@ -15,9 +15,8 @@ inline float bearing(float dx, float dz) {
 
 /// Brings a bearing that is less than a turn out into [1, 361): north is 360, never 0.
 constexpr float fixDegrees(float degrees) {
-    if (degrees > 360) {
+    if (degrees > 360)
         return degrees - 360;
-    }
     return degrees < 1 ? degrees + 360 : degrees;
 }
 

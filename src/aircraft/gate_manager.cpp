@@ -25,9 +25,8 @@ int apronWantedBy(const Aircraft& ac) {
 /// The gaps between the gates widen from `firstWideGap` on.
 void logGates(std::string line, int firstWideGap) {
     for (const Gate& gate : gates) {
-        if (gate.gateNumber > 1) {
+        if (gate.gateNumber > 1)
             line += gate.gateNumber < firstWideGap ? "   " : "    ";
-        }
         line += std::to_string(gate.gateNumber) + (gate.taken ? "-True" : "-False");
     }
     log::debug("{}", line);
@@ -36,14 +35,11 @@ void logGates(std::string line, int firstWideGap) {
 Gate* drawFreeGate(int apron) {
     std::array<Gate*, gateCount> free{};
     std::size_t count = 0;
-    for (Gate& gate : gates) {
-        if (!gate.taken && apronOf(gate.gateNumber) == apron) {
+    for (Gate& gate : gates)
+        if (!gate.taken && apronOf(gate.gateNumber) == apron)
             free[count++] = &gate;
-        }
-    }
-    if (count == 0) {
+    if (count == 0)
         return nullptr;
-    }
     Gate* drawn = free[static_cast<std::size_t>(chance().range(0, static_cast<int>(count)))];
     log::debug("Line{} numAvailableGates {} random {}", apron == 1 ? 53 : 76, count, drawn->gateNumber);
     return drawn;
@@ -68,9 +64,8 @@ void give(Gate& gate, Aircraft& ac) {
 void serveNextOn(int apron) {
     const auto next = std::ranges::find_if(
         waiting, [apron](const Ref<Aircraft>& ac) { return ac && apronWantedBy(*ac) == apron; });
-    if (next == waiting.end()) {
+    if (next == waiting.end())
         return;
-    }
     Aircraft& ac = **next;
     waiting.erase(next);
     assignAvailableGate(ac);
@@ -82,9 +77,8 @@ void serveNextOn(int apron) {
 } // namespace
 
 void initialize() {
-    for (int number = 1; number <= gateCount; ++number) {
+    for (int number = 1; number <= gateCount; ++number)
         gate(number) = {.taken = false, .gateNumber = number};
-    }
     waiting.clear();
 }
 
@@ -95,19 +89,17 @@ Gate& gate(int gateNumber) {
 void assignAvailableGate(Aircraft& ac) {
     log::debug("Line34 assignAvailableGate()");
     log::debug("{}", ac.apron == 1 ? "Line37 apron 1" : "Line61 apron 2");
-    if (Gate* drawn = drawFreeGate(apronWantedBy(ac))) {
+    if (Gate* drawn = drawFreeGate(apronWantedBy(ac)))
         give(*drawn, ac);
-    } else {
+    else
         joinQueue(ac);
-    }
     logGates("Line85 Gates Taken:  ", 3);
 }
 
 void makeGateAvailable(Aircraft& ac) {
     const int freed = std::exchange(ac.gate, 0);
-    if (freed < 1 || freed > gateCount) {
+    if (freed < 1 || freed > gateCount)
         return;
-    }
     log::debug("Line91 makeGateAvailable() : gate {}", freed);
     gate(freed).taken = false;
     logGates("Line120 Gates Taken:   ", 8);

@@ -38,12 +38,11 @@ std::string addressOn(std::string_view server, std::string_view path) {
 
 std::string escapeForQuery(std::string_view value) {
     std::string escaped;
-    for (const unsigned char c : value) {
+    for (const unsigned char c : value)
         if ((c < 0x80 && std::isalnum(c)) || c == '-' || c == '.' || c == '_' || c == '~')
             escaped += static_cast<char>(c);
         else
             escaped += fmt::format("%{:02X}", c);
-    }
     return escaped;
 }
 

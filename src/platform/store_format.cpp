@@ -13,12 +13,11 @@ constexpr std::string_view lastLine = "end\n";
 
 std::string quote(std::string_view text) {
     std::string quoted = "\"";
-    for (const unsigned char c : text) {
+    for (const unsigned char c : text)
         if (c < ' ' || c == '"' || c == '\\')
             quoted += fmt::format("\\x{:02x}", c);
         else
             quoted += static_cast<char>(c);
-    }
     return quoted + '"';
 }
 
@@ -88,14 +87,13 @@ private:
 
 std::string formatStore(const StoreEntries& entries) {
     std::string text{firstLine};
-    for (const auto& [key, value] : entries) {
+    for (const auto& [key, value] : entries)
         if (const auto* whole = std::get_if<int>(&value))
             text += fmt::format("int {} {}\n", quote(key), *whole);
         else if (const auto* number = std::get_if<float>(&value))
             text += fmt::format("float {} {}\n", quote(key), *number);
         else
             text += fmt::format("text {} {}\n", quote(key), quote(std::get<std::string>(value)));
-    }
     return text.append(lastLine);
 }
 
@@ -103,14 +101,13 @@ std::optional<StoreEntries> parseStore(std::string_view text) {
     Reader reader{text};
     StoreEntries entries;
     bool sound = reader.skip(firstLine);
-    while (sound && reader.rest() != lastLine) {
+    while (sound && reader.rest() != lastLine)
         if (reader.skip("int "))
             sound = reader.readEntry<int>(entries);
         else if (reader.skip("float "))
             sound = reader.readEntry<float>(entries);
         else
             sound = reader.skip("text ") && reader.readEntry<std::string>(entries);
-    }
     return sound ? std::optional{entries} : std::nullopt;
 }
 

@@ -84,11 +84,10 @@ void Emergency::setUpEmergency() {
         run(tweet(fmt::format(fmt::runtime(story.tweet), ac.callsign)));
     }
     beginEffects();
-    if (emergencyType_ == runway_excursion) {
+    if (emergencyType_ == runway_excursion)
         later(8, &Emergency::indication);
-    } else {
+    else
         indication();
-    }
 }
 
 void Emergency::flightEnded(Aircraft& aircraft) {

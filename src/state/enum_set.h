@@ -12,9 +12,8 @@ template <class Enum>
 class EnumSet {
 public:
     constexpr EnumSet(std::initializer_list<Enum> members) {
-        for (const Enum member : members) {
+        for (const Enum member : members)
             bits_ |= bit(member);
-        }
     }
 
     constexpr bool contains(Enum member) const { return (bits_ & bit(member)) != 0; }

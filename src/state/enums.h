@@ -125,9 +125,8 @@ constexpr std::size_t indexOf(Enum member) {
 template <auto last>
 constexpr auto membersUpTo() {
     std::array<decltype(last), indexOf(last) + 1> members{};
-    for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t i = 0; i < members.size(); ++i)
         members[i] = static_cast<decltype(last)>(i);
-    }
     return members;
 }
 
@@ -154,11 +153,9 @@ std::string_view nameOf(Instruction instruction);
 /// The member with exactly this name, if there is one.
 template <class Enum, std::size_t count>
 std::optional<Enum> memberNamed(const std::array<Enum, count>& members, std::string_view name) {
-    for (const Enum member : members) {
-        if (nameOf(member) == name) {
+    for (const Enum member : members)
+        if (nameOf(member) == name)
             return member;
-        }
-    }
     return std::nullopt;
 }
 

@@ -47,9 +47,8 @@ void GameManager::startIntroMusic() {
 }
 
 void GameManager::stopIntroMusic() {
-    if (musicAudioSource) {
+    if (musicAudioSource)
         musicAudioSource->stop();
-    }
 }
 
 void resetGameState() {

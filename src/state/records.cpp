@@ -62,17 +62,15 @@ void grant(Announcer& announcer, const std::string& award, const char* message) 
 
 void checkModeAward(Announcer& announcer, Airport airport, GameMode mode) {
     const std::string award = modeAwardKey(airport, mode);
-    if (Stats::sessionMovements() >= movementsForAward(mode) && !awardEarned(award)) {
+    if (Stats::sessionMovements() >= movementsForAward(mode) && !awardEarned(award))
         grant(announcer, award, recordsOf(mode).awardMessage);
-    }
 }
 
 void checkAirportAward(Announcer& announcer, Airport airport) {
     const std::string award = airportAwardKey(airport);
     const auto modeEarned = [airport](GameMode mode) { return awardEarned(modeAwardKey(airport, mode)); };
-    if (!awardEarned(award) && std::ranges::all_of(trafficModes, modeEarned)) {
+    if (!awardEarned(award) && std::ranges::all_of(trafficModes, modeEarned))
         grant(announcer, award, "Congrats! You've unlocked the AIRPORT ZORVANE award for this airport!");
-    }
 }
 
 } // namespace
@@ -113,30 +111,26 @@ void GameManager::saveScore() {
     if (!isFireMode(gameMode)) {
         const std::string key = bestResultKey(airport, gameMode);
         const float result = countsMovements(gameMode) ? Stats::sessionMovements() : Stats::sessionScore;
-        if (result > store().getFloat(key)) {
+        if (result > store().getFloat(key))
             store().setFloat(key, result);
-        }
     }
     store().save();
 }
 
 void GameManager::checkForAndSaveAchievements(Announcer& airportScript, MovementType movementType) {
-    if (movementType == MovementType::landing) {
+    if (movementType == MovementType::landing)
         grant(airportScript, "landing", "Congrats! You just unlocked the FIRST LANDING award!");
-    } else {
+    else
         grant(airportScript, "takeoff", "Congrats! You just unlocked the FIRST TAKEOFF award!");
-    }
-    if (!isFireMode(gameMode)) {
+    if (!isFireMode(gameMode))
         checkModeAward(airportScript, airport, gameMode);
-    }
     checkAirportAward(airportScript, airport);
     store().save();
 }
 
 void GameManager::checkForAndSaveCrashAchievements(Announcer& airportScript) {
-    if (gameMode != GameMode::continuousPlay) {
+    if (gameMode != GameMode::continuousPlay)
         airportScript.silenceAllNotifications = true;
-    }
     const int total = store().getInt("totalCrashes") + 1;
     store().setInt("totalCrashes", total);
     for (const CrashAward& award : crashAwardsFromHighest) {

@@ -32,9 +32,8 @@ void addToCareer(std::string_view total, float amount) {
 
 float sumOverAirports(std::string_view total) {
     float sum = 0;
-    for (const Airport airport : allAirports) {
+    for (const Airport airport : allAirports)
         sum += store().getFloat(careerKey(airport, total));
-    }
     return sum;
 }
 
@@ -68,16 +67,14 @@ void Stats::awake() {
 }
 
 void Stats::start() {
-    if (store().getFloat(careerSetUpKey) != 0) {
+    if (store().getFloat(careerSetUpKey) != 0)
         return;
-    }
     store().setFloat(careerSetUpKey, 1);
     for (const std::string_view total : {movements, crashes, timePlayed}) {
         for (const Airport airport : allAirports) {
             // Shifts played since the store was last erased have totals but no mark.
-            if (const std::string key = careerKey(airport, total); !store().has(key)) {
+            if (const std::string key = careerKey(airport, total); !store().has(key))
                 store().setFloat(key, 0);
-            }
         }
     }
 }

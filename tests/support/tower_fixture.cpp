@@ -10,9 +10,8 @@ TowerFixture::~TowerFixture() {
 }
 
 void TowerFixture::powerOn(Int2 screenSize) {
-    if (rig) {
+    if (rig)
         EXPECT_EQ(rig->brokenSteps(), 0);
-    }
     rig.emplace(EngineSetup{.windowSize = screenSize});
     resetGameState();
     addGameScenes();

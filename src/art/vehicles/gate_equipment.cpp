@@ -97,12 +97,11 @@ GateEquipment addGateEquipment(Object& parent, const Airfield& airfield, int gat
         addTruck(stand, "tanker" + number, tanker, tankerStop, tankerMesh(), {5.6f, 2.9f, -3.6f, -5.7f}),
         addTruck(stand, "cargoTruck" + number, cargoTruck, cargoTruckStop, cargoTruckMesh(), {4.1f, -3.6f})};
 
-    if (!place || airfield.afloat) {
+    if (!place || airfield.afloat)
         for (Object* vehicle : {&equipment.jeep, &equipment.tanker, &equipment.cargoTruck})
             vehicle->child("model").setActive(false);
-    } else if (place->bridge) {
+    else if (place->bridge)
         buildJetBridge(equipment.gate, place->setback);
-    }
     return equipment;
 }
 

@@ -104,12 +104,11 @@ void TextField::type(const std::string& keys) {
     if (keys.empty())
         return;
     std::u32string letters = decodeUtf8(text);
-    for (const char32_t key : decodeUtf8(keys)) {
+    for (const char32_t key : decodeUtf8(keys))
         if (key == U'\b' && !letters.empty())
             letters.pop_back();
         else if (key >= U' ' && key != 0x7f && letters.size() < longest)
             letters += key;
-    }
     text = encodeUtf8(letters);
 }
 

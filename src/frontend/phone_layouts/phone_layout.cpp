@@ -39,12 +39,11 @@ void PhoneLayoutAdjuster::start() {
 void PhoneLayoutAdjuster::setMobilePositions() {
     if (!layout_.note.empty())
         log::debug("{}", layout_.note);
-    for (const PhoneLayoutRow& row : layout_.rows) {
+    for (const PhoneLayoutRow& row : layout_.rows)
         if (row.path.empty())
             apply(row, object());
         else if (!row.optional || object().findChild(row.path))
             apply(row, object().child(row.path));
-    }
 }
 
 } // namespace zv
