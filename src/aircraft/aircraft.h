@@ -39,6 +39,9 @@ public:
     static constexpr float normalTaxiSpeed = 20;
     static constexpr float waterTaxiSpeed = 8;
     static constexpr float normalDescentSpeed = -15;
+    /// The glide path: height for each unit of distance to the threshold, and the height over that.
+    static constexpr float glideSlope = 0.14545f;
+    static constexpr float thresholdHeight = 11;
     static constexpr float runningPropSpeed = 1440;
     static constexpr float fullScore = 1000;
     /// In `stopForTraffic` and `holdingAircraft`.

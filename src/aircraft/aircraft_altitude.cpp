@@ -14,9 +14,6 @@ namespace {
 
 using enum FlightPhase;
 
-/// Height for each unit of distance to the threshold.
-constexpr float glideSlope = 0.14545f;
-constexpr float thresholdHeight = 11;
 constexpr float glidePathCapture = 20;
 constexpr float glidePathChase = 52;
 constexpr float concordeGlidePathDive = 57;

@@ -5,6 +5,7 @@
 #include "aircraft/airport_script.h"
 #include "aircraft/compass.h"
 #include "aircraft/flight_phases.h"
+#include "engine/log.h"
 #include "engine/object.h"
 
 #include <algorithm>
@@ -120,8 +121,10 @@ void AircraftPath::directActivePoint(Vec3 position) {
     if (!waypointList.empty() && !aircraft->parked)
         steerToFirstPoint(position);
     float& assigned = aircraft->headingAssigned;
-    if (aircraft->flightPhase == FlightPhase::runwayExcursion)
+    if (aircraft->flightPhase == FlightPhase::runwayExcursion) {
+        log::debug("flight phase is runway excursion");
         assigned = aircraft->runwayExcursionHeading;
+    }
     if (assigned > 360)
         assigned -= 360;
     if (assigned < 0)

@@ -3,12 +3,12 @@
 #include "engine/log.h"
 #include "engine/web.h"
 
-#include <ctime>
+#include <chrono>
 
 namespace zv {
 
-std::int64_t Shell::utcSeconds() const {
-    return std::time(nullptr);
+double Shell::utcSeconds() const {
+    return std::chrono::duration<double>{std::chrono::system_clock::now().time_since_epoch()}.count();
 }
 
 bool Application::openInBrowser(const std::string& address) {

@@ -3,7 +3,6 @@
 
 #include "engine/facility.h"
 
-#include <cstdint>
 #include <string>
 
 namespace zv {
@@ -16,8 +15,8 @@ public:
     /// Is only ever given an http or https address.
     virtual void browse(const std::string& /*address*/) {}
     virtual void setTyping(bool /*typing*/) {}
-    /// Whole seconds since 1970-01-01 00:00:00 UTC.
-    virtual std::int64_t utcSeconds() const;
+    /// Seconds since 1970-01-01 00:00:00 UTC.
+    virtual double utcSeconds() const;
 };
 
 class Application : public Facility<Application> {
@@ -28,7 +27,7 @@ public:
     bool openInBrowser(const std::string& address);
     /// Tells the system that a text field wants keys, so that a touch device shows its keyboard.
     void setTyping(bool typing) { shell_.setTyping(typing); }
-    std::int64_t utcSeconds() const { return shell_.utcSeconds(); }
+    double utcSeconds() const { return shell_.utcSeconds(); }
 
     /// The program ends after this step.
     void quit() { quitting_ = true; }

@@ -28,7 +28,8 @@ float resultOf(GameMode mode) {
 } // namespace
 
 void SubmitScore::start() {
-    timeString_ = numberText(static_cast<double>(application().utcSeconds()) * 1000);
+    const double timeInMilliseconds = application().utcSeconds() * 1000;
+    timeString_ = numberText(timeInMilliseconds);
     showResult();
     setLevelMode();
     GameManager::startIntroMusic();
@@ -72,11 +73,11 @@ Routine SubmitScore::PostData() {
     const std::string path =
         fmt::format("/assets/zvtk_scores/receiveData.php?levelmode={}&username={}&score={}&date={}",
                     levelMode_, escapeForQuery(name), escapeForQuery(score), escapeForQuery(timeString_));
-    const WebRequest request = web().get(addressOn(server_, path), headers);
-    co_await request.finished();
+    const WebRequest data_post = web().get(addressOn(server_, path), headers);
+    co_await data_post.finished();
 
-    if (!request.response().error.empty())
-        log::debug("There was an error saving data: {}", request.response().error);
+    if (!data_post.response().error.empty())
+        log::debug("There was an error saving data: {}", data_post.response().error);
     scenes().load("HighScores");
 }
 

@@ -69,7 +69,6 @@ enum class Icon : char32_t {
     volumeUp = 0xe050,
     warning = 0xe002,
     whatshot = 0xe80e,
-    zoomIn = 0xe8ff,
     zoomOutMap = 0xe56b,
 };
 

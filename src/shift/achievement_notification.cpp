@@ -49,12 +49,12 @@ void AchievementNotification::showNext() {
     image->setActive(message.isAward);
     image2->setActive(!message.isAward);
     targetYPos_ = aboveTopEdge(-90);
-    after(soundAt, &AchievementNotification::playSound);
+    after(soundAt, &AchievementNotification::playDelayedNotificationSound);
     after(hideAt, &AchievementNotification::hideWindow);
     after(nextAt, &AchievementNotification::setNotificationSystemInactive);
 }
 
-void AchievementNotification::playSound() {
+void AchievementNotification::playDelayedNotificationSound() {
     if (towerCam->require<Announcer>().silenceAllNotifications)
         return;
     SoundPlayer& sounds = towerCam->require<SoundPlayer>();

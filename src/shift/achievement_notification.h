@@ -32,7 +32,8 @@ private:
     void update() override;
     void showNext();
     void hideWindow();
-    void playSound();
+    /// Or the achievement sound, for an award.
+    void playDelayedNotificationSound();
     void setNotificationSystemInactive();
 
     /// The first is the one being shown.

@@ -77,11 +77,11 @@ void Emergency::setUpEmergency() {
     ++begun_;
 
     const EmergencyStory story = storyOf(emergencyType_, ac.arrivalOrDeparture);
-    if (!story.call.empty())
-        run(pilotCall(story.callDelay, story.call, story.callNamesRunway ? ac.runwayUsing : ""));
-    if (!story.notification.empty()) {
-        run(notification(fmt::format(fmt::runtime(story.notification), ac.callsign)));
-        run(tweet(fmt::format(fmt::runtime(story.tweet), ac.callsign)));
+    if (!story.emrTransmission1.empty())
+        run(pilotCall(story.callDelay, story.emrTransmission1, story.callNamesRunway ? ac.runwayUsing : ""));
+    if (!story.emrNotification.empty()) {
+        run(notification(fmt::format(fmt::runtime(story.emrNotification), ac.callsign)));
+        run(tweet(fmt::format(fmt::runtime(story.emrTweet), ac.callsign)));
     }
     beginEffects();
     if (emergencyType_ == runway_excursion)

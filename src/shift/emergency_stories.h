@@ -9,10 +9,10 @@ namespace zv {
 
 /// "{}" stands for the callsign. Any of the three may be empty.
 struct EmergencyStory {
-    std::string_view tweet;
-    std::string_view notification;
+    std::string_view emrTweet;
+    std::string_view emrNotification;
     /// The key of the pilot's phrase.
-    std::string_view call;
+    std::string_view emrTransmission1;
     bool callNamesRunway = false;
     float callDelay = 2;
 };

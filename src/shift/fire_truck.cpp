@@ -71,10 +71,9 @@ Routine FireTruck::arrivingOnScene() {
     if (sprayRequired)
         run(startSpraying());
     co_await seconds(10);
-    aircraft->stopCabinFire();
-    aircraft->stopEngineFire();
+    extinguishFire();
     co_await seconds(10);
-    aircraft->stopSmoke();
+    extinguishSmoke();
     co_await seconds(10);
     log::debug("retreatFromFire");
     retreatFromFire();
@@ -86,6 +85,15 @@ Routine FireTruck::startSpraying() {
     spray->play();
     co_await seconds(20);
     spray->stop();
+}
+
+void FireTruck::extinguishFire() {
+    aircraft->stopCabinFire();
+    aircraft->stopEngineFire();
+}
+
+void FireTruck::extinguishSmoke() {
+    aircraft->stopSmoke();
 }
 
 void FireTruck::standDown(const Aircraft& gone) {

@@ -40,6 +40,8 @@ private:
     void drive(float yaw, float speed);
     Routine arrivingOnScene();
     Routine startSpraying();
+    void extinguishFire();
+    void extinguishSmoke();
     void retreatFromFire();
     Routine hideVehicle();
 

@@ -181,7 +181,7 @@ private:
     void deactivateExplosions();
 
     // shift_end.cpp
-    void showGameOver(std::string title, std::string feedback);
+    void showGameOver(std::string gameOverTitle, std::string gameOverFeedback);
     Routine Fade();
     Routine countReplayFrames();
 

@@ -136,7 +136,11 @@ void Main::reopenPanel(float delay) {
 }
 
 void Main::finishClosing() {
-    panelIsOpen = false;
+    setPanelIsOpenFalse();
+    refreshPanelAfterDelay();
+}
+
+void Main::refreshPanelAfterDelay() {
     if (const Ref<Aircraft> ac = std::exchange(aircraftWithPanelToBeRefreshed_, nullptr))
         openAircraftPanel(*ac);
 }

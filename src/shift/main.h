@@ -70,6 +70,8 @@ private:
     void followOpenAircraft();
     void handleKeys();
     void finishClosing();
+    void setPanelIsOpenFalse() { panelIsOpen = false; }
+    void refreshPanelAfterDelay();
 
     InstructionPanels panels_;
     FlightPhase phaseOfOpenPanel_ = FlightPhase::disabled;

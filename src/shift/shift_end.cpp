@@ -58,13 +58,13 @@ void KingstonJamaica::endGameDueCrash() {
     sounds_->playFailure();
 }
 
-void KingstonJamaica::showGameOver(std::string title, std::string feedback) {
+void KingstonJamaica::showGameOver(std::string gameOverTitle, std::string gameOverFeedback) {
     main_->closeAircraftPanel();
     main_->settingsWindowActive = true;
     // The window is one of the panels that the full-screen view puts away.
     setFullScreen(*this, false);
-    gameOverTitleText->text = std::move(title);
-    gameOverFeedbackText->text = std::move(feedback);
+    gameOverTitleText->text = std::move(gameOverTitle);
+    gameOverFeedbackText->text = std::move(gameOverFeedback);
     popupGameOver->setActive(true);
     hideTags();
     run(Fade());

@@ -50,7 +50,7 @@ TEST(AirfieldArt, NothingTallStandsWhereWingsPass) {
                     return !field.afloat && inside(spot, envelopeOf(stand));
                 };
                 if (place.y > pavementLevel + wingHeight && place.y < 80 &&
-                    (onRunway(field, spot, overhang) || onTaxiway(field, spot, overhang) ||
+                    (field.onRunway(spot, overhang) || field.onTaxiway(spot, overhang) ||
                      std::ranges::any_of(field.stands, underWing)))
                     struck = spot;
             }

@@ -67,7 +67,7 @@ TEST_F(Submission, SendsTheResultOfTheModeToItsBoard) {
                              Case{Airport::Boston, GameMode::largeFire, "", 99999, 0}}) {
         GameManager::airport = each.airport;
         GameManager::gameMode = each.mode;
-        shell.now = 1'700'000'000;
+        shell.now = 1'700'000'000.0625;
         rig.load("SubmitScore");
         const Text& points = requireObject("points").require<Text>();
         EXPECT_EQ(points.enabled() ? points.text : "", each.shown);
@@ -77,7 +77,7 @@ TEST_F(Submission, SendsTheResultOfTheModeToItsBoard) {
         press("Submit");
         EXPECT_EQ(network.transfers.back()->address,
                   fmt::format("http://submit.test/assets/zvtk_scores/receiveData.php?levelmode={}"
-                              "&username=Zo%C3%AB%26co%3D1%23%2B&score={}&date=1700000000000",
+                              "&username=Zo%C3%AB%26co%3D1%23%2B&score={}&date=1700000000062.5",
                               each.board, each.score));
     }
 }
@@ -95,7 +95,7 @@ TEST_F(Submission, IsSentOnceAndLeadsToTheTablesEvenIfItFails) {
 TEST_F(Submission, TheMenuButtonWinsOverAnAnswerInTheSameStep) {
     rig.load("SubmitScore");
     press("Submit");
-    const Vec2 button = requireObject("MainMenu").require<Rect>().onScreen().centre();
+    const Vec2 button = middleOf("MainMenu");
     input().push(PointerButtonChanged{PointerButton::primary, true, button});
     rig.step();
     input().push(PointerButtonChanged{PointerButton::primary, false, button});

@@ -43,8 +43,9 @@ TEST_F(StoreFileTest, NoticesEveryTruncationAndSurvivesAnyDamage) {
     for (int round = 0; round < 5000; ++round) {
         std::string mutant = whole;
         random.pick(mutant) = static_cast<char>(random.range(0, 256));
-        if (const auto entries = parseStore(mutant))
+        if (const auto entries = parseStore(mutant)) {
             EXPECT_EQ(parseStore(formatStore(*entries)), entries);
+        }
     }
 }
 

@@ -120,8 +120,8 @@ TEST_F(RadarTest, RouteLegsJoinTheAircraftToItsNextPoints) {
             return Vec2{radar().transform().toLocal(legs[leg]->transform().toWorld({0, y, 0}))};
         };
         const Vec2 to{route[leg]->x, route[leg]->z};
-        EXPECT_LT(glm::distance(end(-50), radar().project(from)), 0.05f);
-        EXPECT_LT(glm::distance(end(50), radar().project(to)), 0.05f);
+        EXPECT_LT(glm::distance(end(-50), radar().adjustLinePositionForAirport(from)), 0.05f);
+        EXPECT_LT(glm::distance(end(50), radar().adjustLinePositionForAirport(to)), 0.05f);
         from = to;
     }
 

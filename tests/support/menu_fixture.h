@@ -5,22 +5,22 @@
 #include "engine/scenes.h"
 #include "engine/shell.h"
 #include "engine/store.h"
-#include "engine/ui/text.h"
 #include "engine/web.h"
 #include "lab/rig.h"
 #include "scenes/scenes.h"
 #include "state/game_manager.h"
+#include "support/on_screen.h"
 
 #include <gmock/gmock.h>
 
 namespace zv {
 
 struct FakeShell : Shell {
-    std::int64_t now = 1'700'000'000;
+    double now = 1'700'000'000;
     std::vector<std::string> browsed;
 
     void browse(const std::string& address) override { browsed.push_back(address); }
-    std::int64_t utcSeconds() const override { return now; }
+    double utcSeconds() const override { return now; }
 };
 
 /// Every request waits until the test answers it.
@@ -37,14 +37,6 @@ struct HeldWeb : WebClient {
         return nullptr;
     }
 };
-
-inline const std::string& textOf(std::string_view path) {
-    return requireObject(path).require<Text>().text;
-}
-
-inline bool shown(std::string_view path) {
-    return requireObject(path).shown();
-}
 
 /// Taps a widget that must be within reach, and waits for any scene that it asks for.
 inline void press(lab::Rig& rig, std::string_view path) {

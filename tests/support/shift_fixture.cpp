@@ -50,10 +50,6 @@ int ShiftFixture::inPlay() const {
         std::ranges::count_if(shift->aircraftList, [](const auto& each) { return each->active(); }));
 }
 
-std::string ShiftFixture::textOf(std::string_view path) {
-    return requireObject(path).require<Text>().text;
-}
-
 std::vector<std::string> ShiftFixture::noticesOver(float seconds) {
     std::vector<std::string> notices;
     std::string& showing = shift->achievementNotification->comment->text;

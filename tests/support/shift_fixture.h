@@ -8,6 +8,7 @@
 #include "state/game_manager.h"
 #include "state/stats.h"
 #include "support/mixer_log.h"
+#include "support/on_screen.h"
 
 #include <gmock/gmock.h>
 
@@ -31,8 +32,6 @@ protected:
     Aircraft& slot(std::size_t index) const { return *shift->aircraftScriptList.at(index); }
     int inPlay() const;
     static Main& dispatcher() { return *Main::instance; }
-    static std::string textOf(std::string_view path);
-    static bool shown(std::string_view path) { return requireObject(path).shown(); }
 
     /// The messages that the notification window shows in the next so many seconds, the present one included.
     std::vector<std::string> noticesOver(float seconds);

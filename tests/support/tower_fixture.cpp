@@ -10,8 +10,9 @@ TowerFixture::~TowerFixture() {
 }
 
 void TowerFixture::powerOn(Int2 screenSize) {
-    if (rig)
+    if (rig) {
         EXPECT_EQ(rig->brokenSteps(), 0);
+    }
     rig.emplace(EngineSetup{.windowSize = screenSize});
     resetGameState();
     addGameScenes();
@@ -32,10 +33,6 @@ Aircraft& TowerFixture::aircraftIn(FlightPhase phase) {
         if (aircraft->object().active() && aircraft->flightPhase == phase)
             return *aircraft;
     throwMissing(nameOf(phase));
-}
-
-Vec2 TowerFixture::middleOf(std::string_view path) {
-    return requireObject(path).require<Rect>().onScreen().centre();
 }
 
 } // namespace zv

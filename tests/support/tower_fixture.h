@@ -9,6 +9,7 @@
 #include "shift/kingston_jamaica.h"
 #include "shift/main.h"
 #include "state/game_manager.h"
+#include "support/on_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,6 @@ protected:
     static Image& targetOf(const Aircraft& aircraft, const RadarScope& scope);
     /// The first aircraft in play that is in this phase. Throws if there is none.
     static Aircraft& aircraftIn(FlightPhase phase);
-    /// Where the middle of a widget is on the screen.
-    static Vec2 middleOf(std::string_view path);
 
     std::optional<lab::Rig> rig;
 };

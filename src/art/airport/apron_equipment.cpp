@@ -84,7 +84,7 @@ public:
     void equipRim(const Apron& apron) {
         const Outline rim = looped(grown(apron.outline, -10));
         const auto onRim = [&](Vec2 point) {
-            return !onApron(field_, point, -11) && !site_.builtOn(point, 42);
+            return !field_.onApron(point, -11) && !site_.builtOn(point, 42);
         };
         for (const plan::Frame& spot : stations(rim, 340))
             if (onRim(spot.origin) && !underTower(spot.origin) && claim(spot.at(0, 14), 10))
@@ -122,7 +122,7 @@ private:
         std::vector<Vec2> spots;
         for (int i = 0; i < count.x * count.y; ++i) {
             const Vec2 spot = least + Vec2{i % count.x, i / count.x} * stride;
-            if (onApron(field_, spot, -depotRadius) && !site_.builtOn(spot, depotRadius + 45) &&
+            if (field_.onApron(spot, -depotRadius) && !site_.builtOn(spot, depotRadius + 45) &&
                 !beforeDoors(spot))
                 spots.push_back(spot);
         }
@@ -165,7 +165,7 @@ private:
     void park(const plan::Frame& bay) {
         const Outline outline = rectangle(bay, -baySize.y / 2, baySize.y / 2, -baySize.x / 2, baySize.x / 2);
         const auto onConcrete = [&](Vec2 corner) {
-            return onApron(field_, corner) && !site_.builtOn(corner, 0);
+            return field_.onApron(corner) && !site_.builtOn(corner, 0);
         };
         if (!std::ranges::all_of(outline, onConcrete) || !claim(bay.origin, 8))
             return;

@@ -65,7 +65,7 @@ void cutJoints(MeshBuilder& layer, const Outline& outline, const plan::Frame& gr
 
 void layServiceRoad(Groundwork& ground, const Airfield& field, const Building& building) {
     const auto open = [&](Vec2 point) {
-        return onApron(field, point) && !onTaxiway(field, point, -10) &&
+        return field.onApron(point) && !field.onTaxiway(point, -10) &&
                std::ranges::none_of(field.buildings, [&](const Building& other) {
                    return &other != &building && other.servesStands() && other.covers(point, roadOffset - 1);
                });
@@ -80,11 +80,6 @@ void layServiceRoad(Groundwork& ground, const Airfield& field, const Building& b
 }
 
 } // namespace
-
-bool onApron(const Airfield& field, Vec2 point, float margin) {
-    return std::ranges::any_of(
-        field.aprons, [&](const Apron& apron) { return signedDistance(point, apron.outline) < margin; });
-}
 
 void layAprons(Groundwork& ground, const Airfield& field) {
     // All aprons share one grid, so that those which overlap agree.

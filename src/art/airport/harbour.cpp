@@ -105,11 +105,11 @@ void buoyLanes(Groundwork& ground, Fabric& fabric, const Airfield& field) {
         for (const auto& [right, colour] : {std::pair{-half - 3, portHand}, {half + 3, starboardHand}})
             for (const plan::Frame& spot :
                  stations(std::array{frame.at(0, right), frame.at(lane.length, right)}, 55))
-                if (!onRunway(field, spot.origin, 2) && !onTaxiway(field, spot.origin, -12))
+                if (!field.onRunway(spot.origin, 2) && !field.onTaxiway(spot.origin, -12))
                     moorBuoy(fabric, spot.origin, colour, 2.8f);
         for (const Runway::End& end : lane.ends)
             for (const float right : {-half - 24, half + 24})
-                if (!onTaxiway(field, end.frame.at(0, right), 8))
+                if (!field.onTaxiway(end.frame.at(0, right), 8))
                     moorNumber(fabric, end, right);
     }
     for (const Taxiway& channel : field.taxiways)
@@ -120,12 +120,12 @@ void buoyLanes(Groundwork& ground, Fabric& fabric, const Airfield& field) {
                     moorBuoy(fabric, spot.origin, finish::safetyYellow, 1.4f);
     for (const Taxiway& channel : field.taxiways)
         for (const plan::Frame& spot : stations(channel.centreLine, 22))
-            if (!channel.name.empty() && !onRunway(field, spot.origin))
+            if (!channel.name.empty() && !field.onRunway(spot.origin))
                 ground.stains.paint(Colour::hex(0xd8f8f8, 0.3f))
                     .floor(rectangle(spot, -5, 5, -1.1f, 1.1f), harbourLevel);
     for (const HoldLine& hold : field.holdLines)
         for (const float side : {-0.5f, 0.5f})
-            if (!onTaxiway(field, hold.frame.at(0, side * hold.width), -8))
+            if (!field.onTaxiway(hold.frame.at(0, side * hold.width), -8))
                 moorBuoy(fabric, hold.frame.at(0, side * hold.width), finish::safetyOrange, 2.8f);
 }
 

@@ -39,7 +39,7 @@ void lightEdges(Fabric& fabric, const Airfield& field, const Runway& runway) {
 void lightThreshold(Fabric& fabric, const Airfield& field, const plan::Frame& end, float width) {
     for (const plan::Frame& place :
          stations(std::array{end.at(-3, -width * 0.65f), end.at(-3, width * 0.65f)}, 11))
-        if (!onTaxiway(field, place.origin))
+        if (!field.onTaxiway(place.origin))
             lamp(fabric, place.origin, greenLamp, 1.5f);
 }
 

@@ -20,9 +20,4 @@ void markStands(Groundwork& ground, const Airfield& field);
 /// The ground that the largest aircraft on a stand covers, with room to spare.
 Outline envelopeOf(const Stand& stand);
 
-bool onRunway(const Airfield& field, Vec2 point, float margin = 0);
-bool onApron(const Airfield& field, Vec2 point, float margin = 0);
-/// Taxiways run across aprons too.
-bool onTaxiway(const Airfield& field, Vec2 point, float margin = 0);
-
 } // namespace zv

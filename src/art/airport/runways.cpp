@@ -25,12 +25,6 @@ struct ZoneMark {
 constexpr ZoneMark zoneMarks[] = {
     {250, 44, 3, 3.6f}, {400, 90, 1, 15}, {600, 44, 2, 3.6f}, {750, 44, 2, 3.6f}, {900, 44, 1, 3.6f}};
 
-bool covers(const Runway& runway, Vec2 point, float margin) {
-    const Vec2 place = runway.ends[0].frame.measure(point);
-    return std::abs(place.x - runway.length / 2) < runway.length / 2 + margin &&
-           std::abs(place.y) < runway.width / 2 + margin;
-}
-
 class RunwayPainter {
 public:
     RunwayPainter(Groundwork& ground, const Airfield& field, const Runway& runway)
@@ -52,7 +46,7 @@ private:
         return std::ranges::any_of(field_.runways, [&](const Runway& other) {
             const bool outranks =
                 other.length > longerThan || (other.length == longerThan && &other < &runway_);
-            return &other != &runway_ && outranks && covers(other, point, -lineWidth);
+            return &other != &runway_ && outranks && other.covers(point, -lineWidth);
         });
     }
 
@@ -156,11 +150,6 @@ private:
 };
 
 } // namespace
-
-bool onRunway(const Airfield& field, Vec2 point, float margin) {
-    return std::ranges::any_of(field.runways,
-                               [&](const Runway& runway) { return covers(runway, point, margin); });
-}
 
 void layRunways(Groundwork& ground, const Airfield& field) {
     for (const Runway& runway : field.runways)

@@ -25,11 +25,11 @@ bool SitePlan::vacant(Vec2 point, float margin) const {
     const bool onLand = landscape.grounds.empty()
                             ? !landscape.isWater(point)
                             : signedDistance(point, landscape.grounds) < -trackWidth - margin;
-    return onLand && !builtOn(point, margin) && !onApron(field, point, margin + 10) &&
-           !onRunway(field, point, margin + runwayStrip + margin) &&
+    return onLand && !builtOn(point, margin) && !field.onApron(point, margin + 10) &&
+           !field.onRunway(point, margin + runwayStrip + margin) &&
            std::ranges::none_of(taken_,
                                 [&](const Outline& plot) { return signedDistance(point, plot) < margin; }) &&
-           !onTaxiway(field, point, margin + wingOverhang);
+           !field.onTaxiway(point, margin + wingOverhang);
 }
 
 bool SitePlan::clearOfAircraft(Vec2 point, float margin) const {
@@ -39,8 +39,8 @@ bool SitePlan::clearOfAircraft(Vec2 point, float margin) const {
         const Vec2 place = stand.frame.measure(point);
         return place.x > -stand.lead - margin && place.x < nose + margin && std::abs(place.y) < 70 + margin;
     };
-    return !onRunway(field, point, runwayStrip) && std::ranges::none_of(field.stands, swept) &&
-           !onTaxiway(field, point, wingOverhang + margin);
+    return !field.onRunway(point, runwayStrip) && std::ranges::none_of(field.stands, swept) &&
+           !field.onTaxiway(point, wingOverhang + margin);
 }
 
 } // namespace zv

@@ -25,7 +25,7 @@ Vec2 junctionOf(const Airfield& field, const Stand& stand) {
     constexpr float stride = 2;
     const std::array behind{stand.frame.at(stride / 2 - stand.lead), stand.frame.at(-stand.lead - 120)};
     for (const plan::Frame& spot : stations(behind, stride))
-        if (onTaxiway(field, spot.origin, stride * 0.75f - field.taxiways.front().width / 2))
+        if (field.onTaxiway(spot.origin, stride * 0.75f - field.taxiways.front().width / 2))
             return spot.origin;
     return stand.laneCorner();
 }
@@ -60,7 +60,7 @@ void markLeadIn(Groundwork& ground, const Airfield& field, const Stand& stand) {
 /// The red line that vehicles keep behind. It gives way halfway to a neighbour.
 void markEnvelope(Groundwork& ground, const Airfield& field, const Stand& stand) {
     const auto own = [&](Vec2 point) {
-        return onApron(field, point) && std::ranges::none_of(field.stands, [&](const Stand& other) {
+        return field.onApron(point) && std::ranges::none_of(field.stands, [&](const Stand& other) {
                    return distanceToStand(other, point) < distanceToStand(stand, point);
                });
     };

@@ -35,7 +35,7 @@ struct Pavement {
     Pavement(const Airfield& field, const Taxiway& taxiway)
         : line(coarser(taxiway.centreLine)), halfWidth(taxiway.width / 2) {
         for (const Vec2 end : {line.front(), line.back()})
-            if (!taxiway.name.empty() && !onRunway(field, end, -halfWidth))
+            if (!taxiway.name.empty() && !field.onRunway(end, -halfWidth))
                 roundEnds.push_back(end);
         for (const Vec2 corner : line) {
             least = glm::min(least, corner - (halfWidth + shoulderWidth));
@@ -65,7 +65,7 @@ void paintEdgeLines(MeshBuilder& layer, const Airfield& field, const Pavement& o
     for (const Vec2 end : own.roundEnds)
         edges.push_back(looped(own.disc(end, out)));
     const auto bare = [&](Vec2 point) {
-        return !onRunway(field, point) && std::ranges::none_of(all, [&](const Pavement& other) {
+        return !field.onRunway(point) && std::ranges::none_of(all, [&](const Pavement& other) {
             return other.covers(point, &other < &own ? 1.2f * out : 0);
         });
     };
@@ -83,7 +83,7 @@ std::vector<Outline> paintedCentreLine(const Airfield& field, const Taxiway& tax
         const auto goesOn = [&](const Taxiway& other) {
             return &other != &taxiway && !other.name.empty() && distanceToLine(end, other.centreLine) < 2;
         };
-        if (onRunway(field, end, 1) && std::ranges::none_of(field.taxiways, goesOn))
+        if (field.onRunway(end, 1) && std::ranges::none_of(field.taxiways, goesOn))
             deadEnds.push_back(end);
     }
     return stretches(taxiway.centreLine, 6, [&](Vec2 point) {
@@ -114,12 +114,6 @@ void markHoldLine(Groundwork& ground, const HoldLine& hold) {
 }
 
 } // namespace
-
-bool onTaxiway(const Airfield& field, Vec2 point, float margin) {
-    return std::ranges::any_of(field.taxiways, [&](const Taxiway& taxiway) {
-        return distanceToLine(point, taxiway.centreLine) < taxiway.width / 2 + margin;
-    });
-}
 
 void layTaxiways(Groundwork& ground, const Airfield& field) {
     std::vector<Pavement> pavements;

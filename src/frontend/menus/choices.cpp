@@ -60,13 +60,19 @@ void UIControl_ChooseLevel::quitGame() {
 void UIControl_ChooseTrafficPattern::start() {
     ButtonA->text = GameManager::chooseRunwayButtonA;
     ButtonB->text = GameManager::chooseRunwayButtonB;
+    hideAllDiagrams();
     showCorrectDiagrams();
 }
 
+void UIControl_ChooseTrafficPattern::hideAllDiagrams() {
+    for (const auto& pair : diagrams)
+        for (const Ref<Object>& diagram : pair)
+            diagram->setActive(false);
+}
+
 void UIControl_ChooseTrafficPattern::showCorrectDiagrams() {
-    for (const Airport airport : allAirports)
-        for (const Ref<Object>& diagram : diagrams[indexOf(airport)])
-            diagram->setActive(airport == GameManager::airport);
+    for (const Ref<Object>& diagram : diagrams.at(indexOf(GameManager::airport)))
+        diagram->setActive(true);
 }
 
 void UIControl_ChooseTrafficPattern::trafficPatternA() {

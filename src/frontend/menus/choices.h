@@ -48,6 +48,7 @@ public:
 
 private:
     void start() override;
+    void hideAllDiagrams();
     void showCorrectDiagrams();
 };
 

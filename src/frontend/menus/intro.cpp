@@ -20,18 +20,22 @@ constexpr std::string_view tappedNoticeKey = "ZV3D2_ad_clicked";
 constexpr std::uint32_t secondsBeforeNotices = 7 * 24 * 60 * 60;
 constexpr float secondsToHideNotice = 0.5f;
 
+std::int64_t wholeSecondsNow() {
+    return static_cast<std::int64_t>(application().utcSeconds());
+}
+
 void markFirstRun() {
     if (store().getInt(firstPlayKey) == 1)
         return;
     store().setInt(firstPlayKey, 1);
     store().setInt(lastNoticeKey, 0);
-    store().setInt(firstPlayTimeKey, static_cast<int>(application().utcSeconds()));
+    store().setInt(firstPlayTimeKey, static_cast<int>(wholeSecondsNow()));
 }
 
 bool noticesAreDue() {
     // The stamp is the low 32 bits of the time. Read without a sign, it is good beyond 2038.
     const std::int64_t firstPlay = static_cast<std::uint32_t>(store().getInt(firstPlayTimeKey));
-    const std::int64_t left = firstPlay + secondsBeforeNotices - application().utcSeconds();
+    const std::int64_t left = firstPlay + secondsBeforeNotices - wholeSecondsNow();
     if (left >= 0)
         log::debug("too soon to bug the customer, {} left.", left);
     return left < 0;

@@ -46,17 +46,17 @@ void MiniMapView::SetupMinimapCamera() {
     miniCam_->transform().setPosition(design_.cameraPosition);
     miniCam_->transform().setEulerAngles({straightDown, 0, 0});
 
-    Camera& camera = miniCam_->add<Camera>();
-    camera.depth = design_.depth;
-    camera.orthographic = true;
-    camera.orthographicSize = design_.orthographicSize;
-    camera.farClip = design_.farClip.value_or(camera.farClip);
-    camera.background = Camera::Background::solidColour;
-    camera.backgroundColour = backdrop;
-    camera.layer = design_.layer;
+    Camera& miniMapCamera = miniCam_->add<Camera>();
+    miniMapCamera.depth = design_.depth;
+    miniMapCamera.orthographic = true;
+    miniMapCamera.orthographicSize = design_.orthographicSize;
+    miniMapCamera.farClip = design_.farClip.value_or(miniMapCamera.farClip);
+    miniMapCamera.background = Camera::Background::solidColour;
+    miniMapCamera.backgroundColour = backdrop;
+    miniMapCamera.layer = design_.layer;
 
     const Vec2 corner{screen().size().x - design_.column * (size.x + gapPixels), bottomPixels};
-    camera.viewport = {corner / screen().size(), size / screen().size()};
+    miniMapCamera.viewport = {corner / screen().size(), size / screen().size()};
 }
 
 // Looking straight down, yaw and roll are one turn, and a roll that is set reads back as a yaw. So the yaw is

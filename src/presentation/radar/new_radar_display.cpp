@@ -73,8 +73,8 @@ RadarScope::Symbol NewRadarDisplay::ordinarySymbol(const Aircraft& aircraft) con
 }
 
 void NewRadarDisplay::setPathLine(Object& line, Vec2 startPos, Vec2 endPos) const {
-    const Vec2 a = project(startPos);
-    const Vec2 b = project(endPos);
+    const Vec2 a = adjustLinePositionForAirport(startPos);
+    const Vec2 b = adjustLinePositionForAirport(endPos);
     line.transform().setLocalPosition({(a + b) / 2.0f, 0});
     line.transform().setLocalScale({lineThickness, glm::distance(a, b) * lineStretchPerUnit, lineThickness});
     line.transform().setLocalEulerAngles({0, 0, -headingOf(b - a)});

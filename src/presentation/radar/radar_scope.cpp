@@ -23,7 +23,7 @@ const std::vector<Ref<Aircraft>>& pool() {
 
 } // namespace
 
-Vec2 RadarScope::project(Vec2 mapPoint) const {
+Vec2 RadarScope::adjustLinePositionForAirport(Vec2 mapPoint) const {
     const float scaler = width() / standardRadarWidth * calibration_.scale;
     return (mapPoint - calibration_.origin) * scaler;
 }
@@ -63,7 +63,7 @@ void RadarScope::updateRadar() {
 
 void RadarScope::plot(std::size_t index, const Aircraft& aircraft) {
     const Vec3 position = aircraft.transform().position();
-    const Vec2 spot = project(onMap(position));
+    const Vec2 spot = adjustLinePositionForAirport(onMap(position));
     const float limit = width() / standardRadarWidth * standardReach;
     const bool shown = aircraft.object().active() && showsHeight(position.y) && std::abs(spot.x) <= limit &&
                        std::abs(spot.y) <= limit;

@@ -28,7 +28,7 @@ public:
     Prefab targetTemplate;
 
     /// From the map into the panel's own space.
-    Vec2 project(Vec2 mapPoint) const;
+    Vec2 adjustLinePositionForAirport(Vec2 mapPoint) const;
 
     /// By pool index.
     Image& target(std::size_t index) const;

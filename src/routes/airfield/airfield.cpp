@@ -12,21 +12,11 @@ auto findBy(const Range& range, const Key& key, Field field) {
     return found == range.end() ? nullptr : &*found;
 }
 
-bool onApron(const Apron& apron, Vec2 point, float margin) {
-    const std::vector<Vec2>& outline = apron.outline;
-    return inside(point, outline) || distanceToLine(point, outline) < margin ||
-           distanceToSegment(point, outline.back(), outline.front()) < margin;
-}
-
 } // namespace
 
-float Runway::distanceFromCentreLine(Vec2 point) const {
-    return distanceToSegment(point, ends[0].frame.origin, ends[1].frame.origin);
-}
-
-bool Runway::covers(Vec2 point) const {
+bool Runway::covers(Vec2 point, float margin) const {
     const Vec2 place = ends[0].frame.measure(point);
-    return place.x >= 0 && place.x <= length && std::abs(place.y) <= width / 2;
+    return place.x >= -margin && place.x <= length + margin && std::abs(place.y) <= width / 2 + margin;
 }
 
 std::array<Vec2, 4> Building::corners() const {
@@ -63,17 +53,29 @@ const MarkerGroup* Airfield::route(std::string_view key) const {
     return findBy(routes, key, &MarkerGroup::key);
 }
 
+bool Airfield::onRunway(Vec2 point, float margin) const {
+    return std::ranges::any_of(runways, [&](const Runway& runway) { return runway.covers(point, margin); });
+}
+
+bool Airfield::onApron(Vec2 point, float margin) const {
+    return std::ranges::any_of(
+        aprons, [&](const Apron& apron) { return signedDistance(point, apron.outline) < margin; });
+}
+
+bool Airfield::onTaxiway(Vec2 point, float margin) const {
+    return std::ranges::any_of(taxiways, [&](const Taxiway& taxiway) {
+        return distanceToLine(point, taxiway.centreLine) < taxiway.width / 2 + margin;
+    });
+}
+
 bool Airfield::paved(Vec2 point, float margin) const {
-    const auto onRunway = [&](const Runway& runway) {
-        return runway.covers(point) ||
-               (margin > 0 && runway.distanceFromCentreLine(point) < runway.width / 2 + margin);
+    // A margin also takes in the overrun, for half a runway's width beyond each end.
+    const auto nearRunway = [&](const Runway& runway) {
+        return distanceToSegment(point, runway.ends[0].frame.origin, runway.ends[1].frame.origin) <
+               runway.width / 2 + margin;
     };
-    const auto onTaxiway = [&](const Taxiway& taxiway) {
-        return distanceToLine(point, taxiway.centreLine) <= taxiway.width / 2 + margin;
-    };
-    return std::ranges::any_of(runways, onRunway) ||
-           std::ranges::any_of(aprons, [&](const Apron& apron) { return onApron(apron, point, margin); }) ||
-           std::ranges::any_of(taxiways, onTaxiway);
+    return onRunway(point) || (margin > 0 && std::ranges::any_of(runways, nearRunway)) ||
+           onApron(point, margin) || onTaxiway(point, margin);
 }
 
 Airfield::Bounds Airfield::bounds() const {

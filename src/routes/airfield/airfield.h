@@ -5,6 +5,7 @@
 /// Aircraft stand at y = 0, and heights are the scene's y.
 #pragma once
 
+#include "aircraft/gate_manager.h"
 #include "routes/airfield/plan.h"
 #include "state/enums.h"
 
@@ -26,8 +27,7 @@ struct Runway {
     float length = 0;
     float width = 0;
 
-    float distanceFromCentreLine(Vec2 point) const;
-    bool covers(Vec2 point) const;
+    bool covers(Vec2 point, float margin = 0) const;
 };
 
 /// A strip of pavement (or open water) along a centre line whose corners are already rounded.
@@ -51,15 +51,14 @@ struct HoldLine {
 
 /// A gate's parking place.
 struct Stand {
-    int gate = 0;      ///< 1 to 9
-    plan::Frame frame; ///< on the stand line, abreast of the front door, facing as the parked aircraft does
-    float lead = 0;    ///< how far behind that the stand line leaves the taxi lane
-    float pushback =
-        0;             ///< how far behind it a pushback ends: less, where departures have a lane of their own
-    float setback = 0; ///< how far ahead of it the terminal wall (or the dock) stands
+    int gate = 0;       ///< 1 to 9
+    plan::Frame frame;  ///< on the stand line, abreast of the front door, facing as the parked aircraft does
+    float lead = 0;     ///< how far behind that the stand line leaves the taxi lane
+    float pushback = 0; ///< how far behind it a pushback ends: less, where departures have their own lane
+    float setback = 0;  ///< how far ahead of it the terminal wall (or the dock) stands
     bool bridge = true; ///< has a jet bridge, on the aircraft's left
 
-    int apron() const { return gate <= 5 ? 1 : 2; }
+    int apron() const { return apronOf(gate); }
     Vec2 laneCorner() const { return frame.at(-lead); }
 };
 
@@ -131,7 +130,12 @@ struct Airfield {
     const Stand* stand(int gate) const;
     const MarkerGroup* route(std::string_view key) const;
 
-    /// Whether a point is on a runway, taxiway or apron, or within `margin` of one.
+    // Whether a point is on one, or within `margin` of it. A negative margin asks for that much inside.
+    bool onRunway(Vec2 point, float margin = 0) const;
+    bool onApron(Vec2 point, float margin = 0) const;
+    /// Taxiways run across aprons too.
+    bool onTaxiway(Vec2 point, float margin = 0) const;
+    /// Any of the three. The margin must not be negative.
     bool paved(Vec2 point, float margin = 0) const;
 
     struct Bounds {

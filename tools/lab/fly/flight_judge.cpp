@@ -1,6 +1,7 @@
 #include "lab/fly/flight_judge.h"
 
 #include "aircraft/aircraft_types.h"
+#include "aircraft/flight_phases.h"
 #include "lab/fly/flight_plan.h"
 #include "routes/airfield/landscape_file.h"
 
@@ -40,10 +41,6 @@ bool mustFire(RoutePoint id, int gate) {
                                        apronTurn1,        apronTurn2, turnToLineUp, rotate_s,
                                        rotate_l,          turn1,      turn2};
     return hasEvent(id) && std::ranges::count(optional, id) == 0;
-}
-
-bool taxiing(FlightPhase phase) {
-    return phase == FlightPhase::taxiIn || phase == FlightPhase::taxiOut || phase == FlightPhase::taxiShort;
 }
 
 } // namespace
@@ -164,7 +161,7 @@ void FlightJudge::checkProgress() {
 void FlightJudge::checkGround() {
     if (!course_.airfield.paved(place()))
         fail(course_.airfield.afloat ? "left the marked water" : "left the pavement");
-    if (!taxiing(aircraft_.flightPhase) || pastHold_)
+    if (!phases::taxiing.contains(aircraft_.flightPhase) || pastHold_)
         return;
     const Course::Strip* strip = stripInRange();
     if (strip && strip != vacating_)
