@@ -60,14 +60,17 @@ Rect& addPill(Object& parent, std::string name, const Layout& layout, Colour col
 
 } // namespace
 
-Object& addPanel(Object& parent, std::string name, const Layout& layout, float radius) {
-    Object& object = addRect(parent, std::move(name), layout);
+Object& dressAsPanel(Object& object, float radius) {
     object.add<Image>(panel, ImageStyle{.cornerRadius = radius,
                                         .shade = coolShade,
                                         .borderWidth = 1,
                                         .borderColour = hairline,
                                         .shadowSize = std::min(radius, panelRadius) * 0.8f});
     return object;
+}
+
+Object& addPanel(Object& parent, std::string name, const Layout& layout, float radius) {
+    return dressAsPanel(addRect(parent, std::move(name), layout), radius);
 }
 
 Text& addLabel(Object& parent, std::string name, const Layout& layout, std::string text,

@@ -32,6 +32,9 @@ inline constexpr float buttonRadius = 10;
 /// No button is smaller than this either way.
 inline constexpr float touchSize = 44;
 
+/// Only the looks of a panel, on an object that has a `Rect`.
+Object& dressAsPanel(Object& object, float radius = panelRadius);
+
 /// Each of these adds a child to `parent`.
 Object& addPanel(Object& parent, std::string name, const Layout& layout, float radius = panelRadius);
 Text& addLabel(Object& parent, std::string name, const Layout& layout, std::string text,

@@ -1,7 +1,7 @@
 // Every menu screen, in every state, at every shape of screen.
 #include "engine/ui/controls.h"
 #include "engine/ui/widgets.h"
-#include "lab/menus/menu_tour.h"
+#include "lab/shots/menu_tour.h"
 #include "scenes/theme.h"
 #include "support/menu_fixture.h"
 

@@ -4,6 +4,7 @@
 
 #include "aircraft/emergency_services.h"
 #include "engine/object.h"
+#include "routes/airfield/landscape.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace zv {
 
 class ForestFire : public Wildfire {
 public:
-    static constexpr int flameCount = 40;
+    static constexpr int flameCount = FireGround::flameCount;
 
     /// Set by the scene, from the heart of the fire outwards.
     std::vector<Ref<Object>> fireList;

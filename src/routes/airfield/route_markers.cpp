@@ -1,5 +1,6 @@
 #include "routes/airfield/route_markers.h"
 
+#include "aircraft/aircraft.h"
 #include "routes/airfield/turn_leads.h"
 
 #include <fmt/core.h>
@@ -59,7 +60,6 @@ constexpr Clearances afloat{480, 80, 100, -10, 110, 165, 23, 11};
 
 // How the rules of the air and the ground behave, as far as the markers must allow for it.
 constexpr int lastGateThatNarrowsBox = 7;
-constexpr float glideSlope = 0.14545f;
 constexpr float standingTurn = 0.65f; ///< the room that a turn from rest takes, against one at taxi speed
 
 /// Rocky Mountain's aircraft come onto their stands faster than the others', and roll this much further.
@@ -140,9 +140,10 @@ private:
                     row.out = own->items(2)[1].number();
                 }
             // An arrival that joins on base is on the glide path from its first moment.
-            const float height = row.name == "spawn_lb" ? glideSlope * std::hypot(row.along, row.out)
-                                 : row.mirror.empty()   ? 0
-                                                        : clear_.circuitHeight;
+            const float height = row.name == "spawn_lb"
+                                     ? Aircraft::glideSlope * std::hypot(row.along, row.out)
+                                 : row.mirror.empty() ? 0
+                                                      : clear_.circuitHeight;
             put(row.name, threshold_.at(row.along, -row.out), height);
             if (!row.mirror.empty())
                 put(row.mirror, threshold_.at(row.along, row.out), height);

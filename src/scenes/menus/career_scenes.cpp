@@ -104,7 +104,7 @@ void explainRanks(Object& card) {
 Object& addErasePopup(Page& page, CareerStatsExplained& screen) {
     Object& popup = addRect(page.sheet(), "ErasePopup", page.wholeScreen());
     theme::addScrim(popup, "Scrim", 0.8f);
-    Object& card = addCard(popup, "Card", {.size = {560, 316}});
+    Object& card = theme::addPanel(popup, "Card", {.size = {560, 316}});
     card.require<Image>().colour.a = 1;
     addIconTile(card, {anchors::top, {0, -28}, Vec2{64}}, Icon::deleteForever, crashColour);
     theme::addLabel(card, "Title", box(28, 104, 504, 40), "ERASE EVERYTHING?", heading(28, anchors::centre));
@@ -128,7 +128,8 @@ void buildCareerStats(Object& root) {
 
     constexpr float top = 42;
     constexpr float rowHeight = 52.5f;
-    Object& table = addCard(page.sheet(), "Career", box(margin, body::top, body::width, body::height));
+    Object& table =
+        theme::addPanel(page.sheet(), "Career", box(margin, body::top, body::width, body::height));
     for (const CareerColumn& column : careerColumns)
         theme::addLabel(table, "Head", box(rowMargin + column.end - figureWidth, 12, figureWidth, 22),
                         column.title, heading(13, anchors::right), theme::accent);
@@ -156,10 +157,11 @@ void buildCareerStatsExplained(Object& root) {
     page.addHeader("YOUR CAREER, EXPLAINED", "What the figures mean, and how to climb the ranks.");
 
     constexpr float figuresWidth = 680;
-    explainFigures(addCard(page.sheet(), "Figures", box(margin, body::top, figuresWidth, body::height)));
-    explainRanks(
-        addCard(page.sheet(), "Ranks",
-                box(margin + figuresWidth + gap, body::top, body::width - figuresWidth - gap, body::height)));
+    explainFigures(
+        theme::addPanel(page.sheet(), "Figures", box(margin, body::top, figuresWidth, body::height)));
+    explainRanks(theme::addPanel(
+        page.sheet(), "Ranks",
+        box(margin + figuresWidth + gap, body::top, body::width - figuresWidth - gap, body::height)));
 
     page.addButton("Back", page.footerLeft(), backFace, [&screen] { screen.selectBack(); });
     page.addButton("Erase", page.footerRight(), {"ERASE ALL DATA", Icon::deleteForever, Tone::floating, 18},

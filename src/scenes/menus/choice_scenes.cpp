@@ -64,9 +64,9 @@ void addAirportButton(Page& page, UIControl_ChooseLevel& screen, std::size_t ind
     const Vec2 corner = Vec2{margin, body::top} + Vec2{index % 4, index / 4} * (size + gap);
     constexpr float pictureHeight = 180;
 
-    Object& card =
-        dressAsCard(page.addButtonFace(std::string{nameOf(airport)}, box(corner.x, corner.y, size.x, size.y),
-                                       [&screen, airport = airport] { screen.selectLevel(airport); }));
+    Object& card = theme::dressAsPanel(
+        page.addButtonFace(std::string{nameOf(airport)}, box(corner.x, corner.y, size.x, size.y),
+                           [&screen, airport = airport] { screen.selectLevel(airport); }));
     Image& picture = addPicture(card, box(inset, inset, size.x - 2 * inset, pictureHeight),
                                 pictures::thumbnail(pictures::of(airport)), inset);
     addCodePlate(picture.object(), airport);
@@ -82,7 +82,7 @@ void addPatternButton(Page& page, UIControl_ChooseTrafficPattern& screen, std::s
     const float width = shareOf(body::width, 2);
     constexpr float captionHeight = 72;
 
-    Object& card = dressAsCard(page.addButtonFace(
+    Object& card = theme::dressAsPanel(page.addButtonFace(
         isA ? "Pattern A" : "Pattern B",
         box(isA ? margin : margin + width + gap, body::top, width, body::height),
         std::bind_front(isA ? &Screen::trafficPatternA : &Screen::trafficPatternB, &screen)));
@@ -133,7 +133,7 @@ Object& addModeButton(Page& page, UIControl_ChooseGameMode& screen, const char* 
                       const Layout& layout) {
     const ModeEntry& entry = entryOf(mode);
     Object& card =
-        dressAsCard(page.addButtonFace(name, layout, [&screen, mode] { screen.selectMode(mode); }));
+        theme::dressAsPanel(page.addButtonFace(name, layout, [&screen, mode] { screen.selectMode(mode); }));
     const float width = layout.size.x - 160;
     addIconTile(card, {anchors::left, {18, 0}, Vec2{64}}, entry.icon, entry.colour);
     theme::addLabel(card, "Title", {anchors::left, {100, 14}, {width, 30}}, std::string{titleOf(mode)},
@@ -147,7 +147,7 @@ Object& addModeButton(Page& page, UIControl_ChooseGameMode& screen, const char* 
 /// What has been chosen so far.
 void addSummary(Page& page, const Layout& layout) {
     const Airport airport = GameManager::airport;
-    Object& card = addCard(page.sheet(), "Summary", layout);
+    Object& card = theme::addPanel(page.sheet(), "Summary", layout);
     Object& view = addRect(card, "View", Layout::fill(Vec2{inset}));
     view.add<Mask>(inset);
     addPicture(view, Layout::fill(), pictures::of(airport));
@@ -167,7 +167,7 @@ void addSummary(Page& page, const Layout& layout) {
 Object& addFireInstructions(Page& page) {
     Layout layout = page.footerRight();
     layout.size.x = body::width - layout.size.x - gap;
-    Object& note = addCard(page.sheet(), "fireInstructions", layout);
+    Object& note = theme::addPanel(page.sheet(), "fireInstructions", layout);
     theme::addIcon(note, "Icon", {anchors::left, {14, 0}, Vec2{26}}, Icon::info,
                    entryOf(GameMode::fire).colour);
     theme::addLabel(note, "Text", box(52, 0, layout.size.x - 64, layout.size.y),
@@ -178,7 +178,7 @@ Object& addFireInstructions(Page& page) {
 }
 
 Object& addEmergencyCard(Page& page, const char* name, const Layout& layout, Colour colour) {
-    Object& card = dressAsCard(page.addFace(name, layout));
+    Object& card = theme::dressAsPanel(page.addFace(name, layout));
     addIconTile(card, box(18, 16, 40, 40), Icon::medicalServices, colour);
     theme::addLabel(card, "Title", box(70, 16, 200, 40), "EMERGENCIES", heading(19));
     return card;

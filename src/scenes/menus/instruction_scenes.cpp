@@ -57,9 +57,9 @@ public:
     }
 
     void addNotes(const char* picture, std::span<const Note> notes) {
-        Object& frame = addCard(page.sheet(), "View", box(margin, body::top, viewWidth, viewHeight));
+        Object& frame = theme::addPanel(page.sheet(), "View", box(margin, body::top, viewWidth, viewHeight));
         AnnotatedView view{frame, {.size = pictureSize}, picture};
-        addCard(page.sheet(), "Notes", box(notesLeft, body::top, notesWidth, body::height));
+        theme::addPanel(page.sheet(), "Notes", box(notesLeft, body::top, notesWidth, body::height));
 
         const float pitch = (body::height - 20) / static_cast<float>(notes.size());
         float top = body::top + 16;
@@ -83,8 +83,8 @@ public:
     }
 
     Object& addStrip() {
-        return addCard(page.sheet(), "Strip",
-                       box(margin, body::top + viewHeight + gap, viewWidth, stripHeight));
+        return theme::addPanel(page.sheet(), "Strip",
+                               box(margin, body::top + viewHeight + gap, viewWidth, stripHeight));
     }
 
     /// The life of a flight, from left to right.
@@ -239,7 +239,7 @@ void buildScoringPage(Object& root) {
                     3,    "A GOOD SHIFT",       "Nobody waits, and nobody meets."};
     Page& page = chapter.page;
     chapter.addNotes("lesson-scoring", notes);
-    addShortcuts(dressAsCard(
+    addShortcuts(theme::dressAsPanel(
         page.addFace("keyboard stuff", box(margin, body::top + viewHeight + gap, viewWidth, stripHeight))));
 
     Object& medals =

@@ -49,7 +49,8 @@ void addEntries(Page& page, UIControl_Intro& intro, Vec2 corner) {
 
 Object& addNewGameNotice(Page& page, UIControl_Intro& intro, const std::string& pictureAddress) {
     const Vec2 corner = (page.overhang() - margin) * Vec2{1, -1};
-    Object& notice = addCard(page.sheet(), "newGameNotification", {anchors::bottomRight, corner, noticeSize});
+    Object& notice =
+        theme::addPanel(page.sheet(), "newGameNotification", {anchors::bottomRight, corner, noticeSize});
     notice.add<Button>([&intro] { intro.buyNewGameInBrowser(); });
 
     const Layout window = box(8, 8, noticeSize.x - 16, 148);

@@ -20,19 +20,6 @@ Object& addSheet(Object& root) {
 
 } // namespace
 
-Object& dressAsCard(Object& object) {
-    object.add<Image>(theme::panel, ImageStyle{.cornerRadius = theme::panelRadius,
-                                               .shade = colours::white.shaded(0.86f),
-                                               .borderWidth = 1,
-                                               .borderColour = theme::hairline,
-                                               .shadowSize = 12});
-    return object;
-}
-
-Object& addCard(Object& parent, std::string name, const Layout& layout) {
-    return dressAsCard(addRect(parent, std::move(name), layout));
-}
-
 Image& addFill(Object& parent, std::string name, const Layout& layout, Colour colour, float radius) {
     return addRect(parent, std::move(name), layout).add<Image>(colour, ImageStyle{.cornerRadius = radius});
 }

@@ -56,9 +56,6 @@ inline TextStyle figures(float size, Vec2 align = anchors::centre) {
     return {.font = Font::cockpitBold, .size = size, .align = align};
 }
 
-/// Gives an object the look of a card that lies on the backdrop.
-Object& dressAsCard(Object& object);
-Object& addCard(Object& parent, std::string name, const Layout& layout);
 Image& addFill(Object& parent, std::string name, const Layout& layout, Colour colour, float radius = 0);
 /// Fills its rectangle with "sprites/menus/<picture>", cropped as need be.
 Image& addPicture(Object& parent, const Layout& layout, std::string_view picture, float radius = 0);

@@ -34,7 +34,8 @@ void addColumnHead(Object& table, float left, float width, std::string title, st
 }
 
 void addResults(Page& page, LocalHighScores& screen) {
-    Object& table = addCard(page.sheet(), "Results", box(margin, body::top, resultsWidth, body::height));
+    Object& table =
+        theme::addPanel(page.sheet(), "Results", box(margin, body::top, resultsWidth, body::height));
     for (const GameMode mode : trafficModes)
         addColumnHead(table, columnOf(mode), modeWidth, std::string{titleOf(mode)},
                       fmt::format("Award at {} planes", movementsForAward(mode)), entryOf(mode).colour);
@@ -107,10 +108,11 @@ void buildLocalHighScores(Object& root) {
     constexpr float left = margin + resultsWidth + gap;
     constexpr float width = body::width - resultsWidth - gap;
     constexpr float awardsHeight = 388;
-    addSingleAwards(addCard(page.sheet(), "Awards", box(left, body::top, width, awardsHeight)), screen);
+    addSingleAwards(theme::addPanel(page.sheet(), "Awards", box(left, body::top, width, awardsHeight)),
+                    screen);
     Object& fires =
-        addCard(page.sheet(), "Fires",
-                box(left, body::top + awardsHeight + gap, width, body::height - awardsHeight - gap));
+        theme::addPanel(page.sheet(), "Fires",
+                        box(left, body::top + awardsHeight + gap, width, body::height - awardsHeight - gap));
     theme::addLabel(fires, "Title", box(18, 12, 232, 20), "CASTLEGAR'S FASTEST FIRES", heading(13),
                     theme::accent);
     screen.castlegar_fire_reg = addFireTime(fires, "castlegar_fire_reg", GameMode::fire, 38);

@@ -88,7 +88,8 @@ void buildSubmitScore(Object& root, const std::string& server) {
     page.addHeader("SHIFT OVER",
                    fmt::format("{}  ·  {}", titleOf(GameManager::airport), titleOf(GameManager::gameMode)));
 
-    Object& card = addCard(page.sheet(), "Card", {anchors::top, {0, -body::top}, {cardWidth, body::height}});
+    Object& card =
+        theme::addPanel(page.sheet(), "Card", {anchors::top, {0, -body::top}, {cardWidth, body::height}});
     addResult(card, screen);
     addForm(card, screen);
     page.addButton("MainMenu", page.footerLeft(), mainMenuFace, [&screen] { screen.selectIntro(); });
@@ -103,9 +104,9 @@ void buildHighScores(Object& root, HighScores& screen) {
     const float width = shareOf(body::width, HighScores::tableDays.size());
     for (std::size_t table = 0; table < screen.tables.size(); ++table) {
         const int days = HighScores::tableDays[table];
-        Object& card =
-            addCard(page.sheet(), "Table",
-                    box(margin + static_cast<float>(table) * (width + gap), body::top, width, body::height));
+        Object& card = theme::addPanel(
+            page.sheet(), "Table",
+            box(margin + static_cast<float>(table) * (width + gap), body::top, width, body::height));
         theme::addIcon(card, "Icon", box(16, 12, 22, 22), Icon::leaderboard, theme::accent);
         theme::addLabel(card, "Title", box(52, 12, 240, 24),
                         days == 1 ? "LAST 24 HOURS" : fmt::format("LAST {} DAYS", days), heading(17));

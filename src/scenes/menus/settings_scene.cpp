@@ -52,7 +52,7 @@ public:
 
     /// Returns the caption.
     Text& addCardAndCaption() {
-        Object& card = dressAsCard(page_.addFace(pathOf("Card"), within(0, 0, size_)));
+        Object& card = theme::dressAsPanel(page_.addFace(pathOf("Card"), within(0, 0, size_)));
         addIconTile(card, {anchors::left, {18, 0}, Vec2{52}}, words_.icon);
         theme::addLabel(card, "Hint", box(86, 49, 220, 22), row_.hint, prose(15, anchors::left),
                         theme::faintInk);

@@ -39,9 +39,9 @@ void buildTutorial(Object& root) {
     constexpr float height = 424;
     int number = 0;
     for (const TutorialStep& step : tutorialSteps) {
-        Object& card =
-            addCard(page.sheet(), "Step",
-                    box(margin + static_cast<float>(number++) * (width + gap), body::top, width, height));
+        Object& card = theme::addPanel(
+            page.sheet(), "Step",
+            box(margin + static_cast<float>(number++) * (width + gap), body::top, width, height));
         const float pictureWidth = width - 2 * inset;
         AnnotatedView{card, box(inset, inset, pictureWidth, pictureWidth * 0.75f), step.picture}.tap(
             "target");
@@ -52,7 +52,7 @@ void buildTutorial(Object& root) {
 
     constexpr float ruleHeight = body::height - height - gap;
     Object& rule =
-        addCard(page.sheet(), "Rule", box(margin, body::top + height + gap, body::width, ruleHeight));
+        theme::addPanel(page.sheet(), "Rule", box(margin, body::top + height + gap, body::width, ruleHeight));
     addIconTile(rule, {anchors::left, {16, 0}, Vec2{56}}, Icon::flightLand, arrivalColour);
     theme::addLabel(rule, "Title", box(90, 16, 900, 26),
                     "ARRIVALS LAND BY THEMSELVES, WHETHER OR NOT THE RUNWAY IS FREE", heading(18),

@@ -1,5 +1,5 @@
-#include "lab/menus/menu_tour.h"
 #include "lab/shots/album.h"
+#include "lab/shots/menu_tour.h"
 
 namespace zv::lab {
 

@@ -12,8 +12,6 @@ namespace {
 /// For fades to end and for whatever follows a camera to catch up with it.
 constexpr float settlingSeconds = 1;
 /// As the camera buttons number them.
-constexpr int thresholdView = 2;
-constexpr int skyView = 3;
 
 void shootFromACockpit(Album& album, Studio& studio, PlayedShift& shift) {
     const auto onFinal = [&]() -> Aircraft* {
@@ -40,7 +38,8 @@ void shootAirports(Album& album) {
             PlayedShift shift{studio, {.airport = airport}};
             shift.play(secondsUntilBusy);
             album.shoot();
-            for (const auto& [view, what] : {std::pair{thresholdView, "threshold"}, {skyView, "sky"}}) {
+            for (const auto& [view, what] : {std::pair{KingstonJamaica::thresholdView, "threshold"},
+                                             {KingstonJamaica::skyView, "sky"}}) {
                 shift.controller().toggleCameras(view);
                 studio.wait(settlingSeconds);
                 album.shoot(what);

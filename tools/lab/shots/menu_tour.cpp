@@ -1,4 +1,4 @@
-#include "lab/menus/menu_tour.h"
+#include "lab/shots/menu_tour.h"
 
 #include "engine/scenes.h"
 #include "engine/store.h"

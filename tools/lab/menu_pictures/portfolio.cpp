@@ -1,4 +1,4 @@
-#include "lab/menus/portfolio.h"
+#include "lab/menu_pictures/portfolio.h"
 
 #include "lab/commands.h"
 

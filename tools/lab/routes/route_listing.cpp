@@ -1,4 +1,4 @@
-#include "lab/fly/route_listing.h"
+#include "lab/routes/route_listing.h"
 
 #include "lab/fly/flight_stage.h"
 #include "routes/airfield/airfield_file.h"

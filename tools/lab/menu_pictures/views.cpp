@@ -1,5 +1,5 @@
 // Each view is a real shift seen from the air, with one more of the game's aircraft posed in front of it.
-#include "lab/menus/portfolio.h"
+#include "lab/menu_pictures/portfolio.h"
 
 #include "art/aircraft/templates.h"
 #include "lab/play/busy_shift.h"
@@ -17,7 +17,6 @@ namespace pictures = menus::pictures;
 const Int2 viewSize{3200, 1800};
 const Int2 titleSize{4096, 2048};
 constexpr float fieldOfView = 36;
-constexpr int skyView = 3;
 /// The first departures are on their way, and the other gates still full.
 constexpr float secondsUntilTaxiing = 45;
 
@@ -61,7 +60,7 @@ Picture take(const View& view, Int2 size) {
     saveBusySettings();
     PlayedShift shift{studio, {.airport = view.airport}};
     shift.play(secondsUntilTaxiing);
-    shift.controller().toggleCameras(skyView);
+    shift.controller().toggleCameras(KingstonJamaica::skyView);
     shift.controller().hideTags();
     requireObject("UI").setActive(false);
 

@@ -1,5 +1,5 @@
 // The lessons are moments of real shifts, seen from the tower with the whole interface.
-#include "lab/menus/portfolio.h"
+#include "lab/menu_pictures/portfolio.h"
 
 #include "aircraft/aircraft.h"
 #include "aircraft/aircraft_path.h"

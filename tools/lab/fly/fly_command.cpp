@@ -1,18 +1,11 @@
 #include "lab/commands.h"
 #include "lab/fly/flight_trials.h"
-#include "lab/fly/route_listing.h"
 #include "routes/airfield/airfield_file.h"
 
 #include <fmt/core.h>
 
 namespace zv::lab {
 namespace {
-
-bool runRoutes(const Arguments& /*arguments*/) {
-    Rig rig;
-    fmt::print("{}\n", listRoutes(rig));
-    return true;
-}
 
 bool runFly(const Arguments& arguments) {
     TrialOptions options{.route = arguments.text("route"),
@@ -35,8 +28,6 @@ bool runFly(const Arguments& arguments) {
 }
 
 } // namespace
-
-const Command routesCommand{"routes", "List every route as it is built", {}, runRoutes};
 
 const Command flyCommand{"fly",
                          "Fly every route in every way, one aircraft at a time",
