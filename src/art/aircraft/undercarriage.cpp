@@ -94,7 +94,7 @@ void drawFloat(MeshBuilder& mesh, const Airframe& airframe, const Livery& livery
     const Airframe::Gear& gear = airframe.gear;
     const float length = gear.mainStation - gear.noseStation;
     const float girth = length * 0.062f;
-    const Vec3 bow{gear.track / 2, girth * 0.45f, -gear.noseStation};
+    const Vec3 bow{gear.track / 2, girth * 0.2f, -gear.noseStation};
     drawHull(mesh, bow, {girth, girth, length}, finish::chrome, livery.fin, detail);
     if (detail == Detail::far)
         return;

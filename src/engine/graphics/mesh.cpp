@@ -27,8 +27,10 @@ Mesh::Patch patchOf(const Mesh& mesh, std::span<const std::uint32_t> corners) {
     float longestEdge = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const std::size_t next = i % 3 == 2 ? i - 2 : i + 1;
-        longestEdge = std::max(longestEdge, glm::distance(mesh.vertices[corners[i]].position,
-                                                          mesh.vertices[corners[next]].position));
+        const Vertex& from = mesh.vertices[corners[i]];
+        const Vertex& to = mesh.vertices[corners[next]];
+        const float weight = from.gloss == 0 ? 0.2f : from.normal == to.normal ? 0.3f : 1;
+        longestEdge = std::max(longestEdge, weight * glm::distance(from.position, to.position));
     }
     return {ballAround(mesh, corners), longestEdge};
 }

@@ -34,6 +34,7 @@ struct Mesh {
     /// A run of that many triangles.
     struct Patch {
         Ball bounds;
+        /// An edge counts for less where the light changes little along it.
         float longestEdge = 0;
     };
 

@@ -1,7 +1,5 @@
 #include "engine/graphics/mesh_batcher.h"
 
-#include "engine/graphics/sieve.h"
-
 #include <glm/matrix.hpp>
 
 #include <span>
@@ -238,7 +236,7 @@ void MeshBatcher::chooseTriangles(const Draw& whole, View& view) {
     const bool mayCoarsen = whole.pass == Pass::standing && whole.surface == Surface::solid && !whole.coarse;
     coarseIndices_.clear();
     if (whole.instanceCount == 1)
-        Sieve{whole, view}.sift(mayCoarsen ? longestCoarseEdge : 0, view.indices, coarseIndices_);
+        sieve_.sift(whole, view, mayCoarsen ? longestCoarseEdge : 0, view.indices, coarseIndices_);
     else
         view.indices.insert(view.indices.end(), whole.mesh->indices.begin(), whole.mesh->indices.end());
     if (whole.pass == Pass::flat)

@@ -3,6 +3,7 @@
 
 #include "engine/graphics/frame.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sieve.h"
 #include "engine/graphics/viewpoint.h"
 #include "engine/object.h"
 
@@ -40,6 +41,7 @@ private:
     void batch(View& view);
     void chooseTriangles(const Draw& whole, View& view);
 
+    Sieve sieve_;
     std::vector<Item> items_;
     std::vector<Item*> sorted_;
     std::vector<int> flatLayers_;

@@ -4,29 +4,27 @@
 
 #include "engine/graphics/frame.h"
 
-#include <array>
-
 namespace zv {
 
 class Sieve {
 public:
-    /// For a draw of one instance, whose placement may flatten the mesh.
-    Sieve(const Draw& draw, const View& view);
-
-    /// Appends their indices, in the mesh's order. Those of patches whose edges are all shorter than `pixels`
-    /// on the screen go to `small`.
-    void sift(float pixels, std::vector<std::uint32_t>& large, std::vector<std::uint32_t>& small) const;
+    /// Appends their indices, for a draw of one instance, whose placement may flatten the mesh. Standing
+    /// things come nearest first, patch by patch, and the rest in the mesh's order. Patches whose edges are
+    /// all shorter than `pixels` on the screen go to `small`.
+    void sift(const Draw& draw, const View& view, float pixels, std::vector<std::uint32_t>& large,
+              std::vector<std::uint32_t>& small);
 
 private:
-    bool sees(const Ball& ball) const;
-    float pixelAt(const Ball& ball) const;
+    struct Seen {
+        /// To the patch's near side, in the mesh's units; 0 if that cannot be told.
+        float distance;
+        std::size_t patch;
 
-    const Mesh& mesh_;
-    float pixelAngle_;
-    // Both are in the mesh's space.
-    std::array<Vec4, 4> sides_{};
-    /// Homogeneous, so that it may be infinitely far off. All zero keeps the backs too.
-    Vec4 eye_{0};
+        auto operator<=>(const Seen&) const = default;
+    };
+
+    /// Kept between calls for its memory.
+    std::vector<Seen> seen_;
 };
 
 } // namespace zv
