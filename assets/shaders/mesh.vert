@@ -1,6 +1,6 @@
-// One of SOLID, MATT (a solid that is a flat layer), GROUND, WATER, UNLIT, SHADOW and MARKING is defined; ALPHA
-// or ADDITIVE unless it is opaque; TEXTURED; FLAT for a flat layer, or COARSE for a solid that is lit and hazed
-// here rather than pixel by pixel.
+// One of SOLID, MATT (a solid that is a flat layer), GROUND, WATER, UNLIT, SHADOW, MARKING and SLOPE is defined;
+// ALPHA or ADDITIVE unless it is opaque; TEXTURED; FLAT for a flat layer, or COARSE for a solid that is lit and
+// hazed here rather than pixel by pixel.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;
@@ -16,8 +16,11 @@ out vec3 fromEye;
 #if defined(SOLID) && !defined(COARSE)
 out vec4 normalAndGloss;
 #endif
-#if defined(GROUND) || defined(WATER)
+#if defined(GROUND) || defined(WATER) || defined(SLOPE)
 out vec2 inNoise;
+#endif
+#ifdef SLOPE
+out vec3 lie;
 #endif
 #ifdef MARKING
 out vec2 inStroke;
@@ -88,12 +91,19 @@ void main() {
 #if defined(SOLID)
     normalAndGloss = vec4(placedNormal(), gloss);
 #elif defined(GROUND)
-    paint.rgb *= lightOn(placedNormal()) * (1.0 - 0.14 * wetness);
+    paint.rgb *= lightOn(placedNormal());
     inNoise = placeInNoise(placed, 2600.0);
 #elif defined(MATT)
     paint.rgb *= lightOn(placedNormal());
+#elif defined(SLOPE)
+    vec3 facing = placedNormal();
+    // Into the sun or away from it, only a light from the viewer's side would show the spurs.
+    vec2 aside = normalize(vec2(placed.z, -placed.x));
+    float sunward = 0.55 * (dot(facing, toSun) - toSun.y) + 0.8 * dot(facing.xz, aside);
+    lie = vec3(sunward, length(facing.xz), gloss);
+    inNoise = uv;
 #elif defined(MARKING)
-    paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0)) * (1.0 - 0.14 * wetness);
+    paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0));
 #elif defined(WATER)
     paint.rgb *= lightOn(vec3(0.0, 1.0, 0.0)) * (1.0 - 0.2 * wetness);
     // Ripples are longer along their crests than across them.

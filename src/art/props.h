@@ -10,6 +10,7 @@ namespace zv {
 /// What wheels and floats rest on.
 inline constexpr float pavementLevel = 3.8f;
 inline constexpr float harbourLevel = -2;
+inline constexpr float dockLevel = harbourLevel + 1.5f;
 
 /// Where the rules keep what is not wanted yet.
 inline const Vec3 outOfSight{0, -100, 0};
@@ -22,6 +23,7 @@ inline constexpr Colour chrome = Colour::hex(0xcdd3d9);
 inline constexpr Colour white = Colour::hex(0xf5f6f4);
 inline constexpr Colour glass = Colour::hex(0x16293d);
 inline constexpr Colour safetyYellow = Colour::hex(0xf7bd1b);
+inline constexpr Colour planking = Colour::hex(0xcfa670);
 inline constexpr Colour safetyOrange = Colour::hex(0xff6a1c);
 
 inline constexpr float paintGloss = 0.35f;

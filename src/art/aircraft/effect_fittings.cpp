@@ -97,18 +97,17 @@ void furnishWaterDrop(Object& drop) {
     drop.add<ParticleEffect>(
         std::vector<Emitter>{{.rate = 60,
                               .duration = 2.2f,
-                              .lifetime = {2.2f, 2.8f},
+                              .lifetime = {2.6f, 3.2f},
                               .radius = 2,
                               .direction = -axisY,
                               .spread = 38,
-                              .speed = {10, 60},
+                              .speed = {40, 120},
                               .inheritVelocity = 0.6f,
-                              .acceleration = {0, -75, 0},
+                              .acceleration = {0, -110, 0},
                               .drag = 0.7f,
-                              .size = {9, 14},
+                              .size = {14, 22},
                               .growth = 6,
-                              .colours = {Colour::hex(0x8fc8f5), Colour::hex(0xbfe2ff, 0.8f),
-                                          water.withAlpha(0.45f), water.withAlpha(0)}}});
+                              .colours = {Colour::hex(0x8fc8f5), Colour::hex(0xcdeaff, 0.95f), water.withAlpha(0.7f), water.withAlpha(0)}}});
 }
 
 } // namespace

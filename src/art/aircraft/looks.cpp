@@ -4,8 +4,10 @@
 #include "art/aircraft/airframe_mesh.h"
 #include "art/aircraft/airframe_parts.h"
 #include "art/aircraft/fuselage.h"
+#include "art/aircraft/layout.h"
 #include "art/aircraft/paintwork.h"
 #include "art/props.h"
+#include "engine/graphics/halos.h"
 #include "presentation/scenery/shadow_controller.h"
 
 #include <array>
@@ -67,6 +69,7 @@ public:
 
     Ref<MeshRenderer> body;
     Ref<MeshRenderer> gear;
+    Ref<Halos> landingLight;
     Ref<Spinner> spinner;
     std::vector<Ref<MeshRenderer>> blurs;
 
@@ -79,6 +82,7 @@ private:
         body->leastSpan = lerp(0.032f, 0.048f, airframe_.body.length / 70) * lerp(0.5f, 1, height / 150);
         if (gear)
             gear->setEnabled(height < gearDownBelow);
+        landingLight->setEnabled(height > 0);
         for (const Ref<MeshRenderer>& blur : blurs)
             blur->setEnabled(spinner->speed() > blurFrom);
         keepClearOfTheGround(aircraft);
@@ -144,6 +148,17 @@ void addRotors(Object& model, const Airframe& airframe, const TypeParts& parts, 
         dress.spinner = model.add<Spinner>(parts.propeller ? SpinPropellers : SpinEngines, std::move(rotors));
 }
 
+void addLights(Object& model, const Airframe& airframe, FlightDress& dress) {
+    const auto at = [&](Vec3 point) { return airframe.placed(point) - axisY * airframe.groundLevel(); };
+    const Vec3 tip = wingOf(airframe).back().leadingEdge;
+    model.add<Halos>(std::vector<Halo>{
+        {at(tip), Colour::hex(0x35f58a), 3.4f},
+        {at(tip * Vec3{-1, 1, 1}), Colour::hex(0xff3d32), 3.4f},
+        {at({0, airframe.heightOf(0.6f), -airframe.body.length}), colours::white, 3}});
+    dress.landingLight = model.addChild("landingLight").add<Halos>(std::vector<Halo>{
+        {.position = at({0, airframe.body.belly, -airframe.gear.noseStation}), .colour = Colour::hex(0xfff4cc), .radius = 8, .beam = axisZ, .byDay = 0.6f}});
+}
+
 /// The shadow is that of a stand-in on the ground below the aircraft, so it is exact at the gate and shows
 /// where a flight is on final.
 void addShadow(Object& aircraft, const Airframe& airframe, const TypeParts& parts) {
@@ -165,6 +180,7 @@ void addLooks(Object& aircraft, const Airframe& airframe, const Livery& livery) 
 
     dress.body = addBody(object, airframe, livery, model);
     addRotors(object, airframe, parts, dress);
+    addLights(object, airframe, dress);
     addShadow(aircraft, airframe, parts);
     if (parts.gearNear) {
         dress.gear = object.add<MeshRenderer>(parts.gearNear);

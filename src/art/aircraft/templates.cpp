@@ -90,13 +90,19 @@ void addSymbols(Object& aircraft) {
         .setEnabled(false);
 }
 
-/// Above and behind the flight deck, so that the nose is in the picture.
+/// Over the flight deck, and just so high that the nose is in the picture and yet hides no runway.
 void addPilotCamera(Object& aircraft, const Airframe& airframe, const Fuselage& fuselage) {
-    const float station = airframe.body.noseLength + airframe.body.height * 0.55f;
-    const float height = fuselage.atStation(station).top + 0.75f + airframe.body.height * 0.12f;
+    constexpr float sightSlope = 0.46f;
+    const float station = fuselage.glazing().to + 1.6f;
+    float height = 0;
+    for (const Fuselage::Section& section : fuselage.sections())
+        if (section.station < station)
+            height = std::max(height, section.top + (station - section.station) * sightSlope);
     Object& eye = addFitting(aircraft, "PilotCam", airframe.placed({0, height, -station}));
     eye.transform().setLocalEulerAngles({7, 0, 0});
-    eye.add<Camera>().setEnabled(false);
+    auto& camera = eye.add<Camera>();
+    camera.nearClip = 0.8f;
+    camera.setEnabled(false);
 }
 
 void addEngineSound(Object& aircraft, const Airframe& airframe) {

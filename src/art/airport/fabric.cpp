@@ -94,6 +94,8 @@ void Fabric::addTo(Object& parent, std::string name, MeshRenderer::EyeRange seen
         object.addChild("lamps")
             .add<MeshRenderer>(lamps.finish(), Material{.surface = Surface::unlit})
             .seenFrom = seenFrom;
+    if (!halos.empty())
+        object.add<Halos>(std::move(halos));
 }
 
 Course glazed(float height, Colour frame, Colour glass, float bay, float pier) {
@@ -135,6 +137,14 @@ void addRailing(MeshBuilder& mesh, std::span<const Vec2> outline, float level) {
         strut(mesh, atHeight(loop[i - 1], level + height), atHeight(loop[i], level + height), 0.4f);
     for (const plan::Frame& post : stations(loop, 10))
         strut(mesh, atHeight(post.origin, level), atHeight(post.origin, level + height), 0.35f);
+}
+
+void addRoundel(Fabric& fabric, int number, Vec3 centre, float radius, Colour ink) {
+    constexpr float proud = 0.4f;
+    const MeshBuilder::Placed upright(fabric.lamps, centre, {-90, 180, 0});
+    fabric.lamps.paint(finish::white).floor(circleOutline(Vec2{0}, radius, 14), proud);
+    const MeshBuilder::Placed above(fabric.lamps, axisY * 2.0f * proud);
+    letterFlat(fabric.lamps.paint(ink.shaded(0.8f)), std::to_string(number), radius * 1.25f);
 }
 
 void addNameBoard(Fabric& fabric, std::string_view name, Vec3 centre, float height, float widest,

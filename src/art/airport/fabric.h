@@ -2,6 +2,7 @@
 #pragma once
 
 #include "art/mesh_builder.h"
+#include "engine/graphics/halos.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/object.h"
 
@@ -31,6 +32,8 @@ struct Fabric {
     MeshBuilder bulk;
     /// Drawn at full brightness.
     MeshBuilder lamps;
+    /// These alone are not moved by `Placed`.
+    std::vector<Halo> halos;
 
     /// `seenFrom` does not apply to what is `fine`.
     void addTo(Object& parent, std::string name, MeshRenderer::EyeRange seenFrom = {});
@@ -60,6 +63,9 @@ void layDeck(Fabric& fabric, std::span<const Vec2> outline, float level, Colour 
 void strut(MeshBuilder& mesh, Vec3 from, Vec3 to, float thickness);
 
 void addRailing(MeshBuilder& mesh, std::span<const Vec2> outline, float level);
+
+/// A number on a white disc, on a wall that faces +z. The disc keeps the numbers on two walls from reading as one.
+void addRoundel(Fabric& fabric, int number, Vec3 centre, float radius, Colour ink);
 
 /// A name on a board that stands about `centre`, to be read from +z. It shrinks to fit `widest`.
 void addNameBoard(Fabric& fabric, std::string_view name, Vec3 centre, float height, float widest,

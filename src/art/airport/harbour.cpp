@@ -4,18 +4,17 @@
 #include "art/airport/pavement.h"
 #include "art/airport/style.h"
 #include "art/props.h"
+#include "art/vehicles/gangway.h"
 
 #include <array>
 
 namespace zv {
 namespace {
 
-constexpr Colour planking = Colour::hex(0xcfa670);
 constexpr Colour timber = Colour::hex(0x5d4633);
 constexpr Colour portHand = Colour::hex(0xee4034);
 constexpr Colour starboardHand = Colour::hex(0x21c06b);
 /// Low enough for a wing to pass over.
-constexpr float dockLevel = harbourLevel + 1.5f;
 
 void moorBuoy(Fabric& fabric, Vec2 place, Colour colour, float size) {
     const MeshBuilder::Placed placed(fabric.solid, atHeight(place, harbourLevel), Vec3{0}, Vec3{size});
@@ -47,7 +46,7 @@ void layPlanks(Fabric& fabric, Vec2 from, Vec2 to, float width, float low, float
     const float planks = std::ceil(length / 3);
     for (int plank = 0; plank < static_cast<int>(planks); ++plank) {
         const float near = length * static_cast<float>(plank) / planks;
-        fabric.trim.paint(planking.shaded(plank % 2 == 0 ? 1 : 0.91f))
+        fabric.trim.paint(finish::planking.shaded(plank % 2 == 0 ? 1 : 0.91f))
             .floor(rectangle({}, near, near + length / planks, -width / 2, width / 2), 0);
     }
     fabric.trim.paint(finish::white).walls(rectangle({}, 0, length, -width / 2, width / 2), -0.6f, 0);
@@ -78,17 +77,14 @@ void buildDock(Fabric& fabric, const SitePlan& site, const Building& dock) {
     }
 }
 
-/// On the side of the door, with the gate's number on a kiosk at its root.
-void buildFinger(Fabric& fabric, const Stand& stand, const AirportStyle& style) {
-    constexpr float right = -10;
-    layPlanks(fabric, stand.frame.at(-22, right), stand.frame.at(stand.setback + 1, right), 5,
-              dockLevel - 0.3f, dockLevel - 0.3f);
-    const Fabric::Placed placed(fabric, atHeight(stand.frame.at(stand.setback + 9, right), dockLevel),
+/// With the gate's number, at the root of its gangway.
+void buildKiosk(Fabric& fabric, const Stand& stand, const AirportStyle& style) {
+    const Fabric::Placed placed(fabric, atHeight(stand.frame.at(stand.setback + 9, gangwayRight), dockLevel),
                                 stand.frame.heading);
     fabric.solid.paint(style.accent).prism(rectangle({7, 7}), 0, 7.5f);
     for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
         const Fabric::Placed face(fabric, Vec3{0}, turn);
-        letterUpright(fabric.lamps.paint(finish::white), std::to_string(stand.gate), {0, 3.8f, 3.8f}, 4.6f);
+        addRoundel(fabric, stand.gate, {0, 4, 3.5f}, 2.8f, Colour::hex(0x14507a));
     }
     const Fabric::Placed roof(fabric, axisY * 7.5f);
     fabric.solid.paint(portHand).tube(Vec3{0}, axisY * 3.4f, 6, 0, 8);
@@ -134,12 +130,12 @@ void buildDocks(Fabric& fabric, const SitePlan& site) {
         if (building.kind == BuildingKind::dock)
             buildDock(fabric, site, building);
     for (const Stand& stand : site.field.stands)
-        buildFinger(fabric, stand, styleOf(site.field.airport));
+        buildKiosk(fabric, stand, styleOf(site.field.airport));
 }
 
 void buildWharf(Fabric& fabric, const Building& building) {
     const Outline deck = grown(building.corners(), 7);
-    fabric.solid.paint(planking).prism(deck, pavementLevel - 1.4f, pavementLevel);
+    fabric.solid.paint(finish::planking).prism(deck, pavementLevel - 1.4f, pavementLevel);
     for (const plan::Frame& pile : stations(looped(deck), 16))
         drivePile(fabric, pile.origin, pavementLevel + 1.5f);
 }

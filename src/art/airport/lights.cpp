@@ -17,8 +17,9 @@ constexpr Colour redLamp = Colour::hex(0xff3d32);
 constexpr Colour blueLamp = Colour::hex(0x3c7dff);
 
 void lamp(Fabric& fabric, Vec2 place, Colour colour, float size, float level = pavementLevel) {
-    fabric.lamps.paint(colour).lathe(atHeight(place, level),
-                                     std::array{Vec2{size * 1.2f, 0}, Vec2{0, size * 1.6f}}, 3);
+    const Vec3 foot = atHeight(place, level);
+    fabric.lamps.paint(colour).lathe(foot, std::array{Vec2{size * 0.95f, 0}, Vec2{0, size * 0.9f}}, 5);
+    fabric.halos.push_back({.position = foot + axisY * size / 2.0f, .colour = colour, .radius = size * 3.2f});
 }
 
 void lightEdges(Fabric& fabric, const Airfield& field, const Runway& runway) {
@@ -92,7 +93,10 @@ void addHoldSign(Fabric& fabric, const Airfield& field, const HoldLine& hold) {
             continue;
         const Fabric::Placed placed(fabric, atHeight(place, pavementLevel), hold.frame.heading + 180);
         fabric.fine.paint(paving::red).prism(rectangle({width, 1.2f}), 0, height);
-        letterUpright(fabric.fine.paint(colours::white), hold.runway, {0, height / 2, 0.9f}, letterHeight);
+        for (const float turn : {0.0f, 180.0f}) {
+            const Fabric::Placed face(fabric, Vec3{0}, turn);
+            letterUpright(fabric.fine.paint(colours::white), hold.runway, {0, height / 2, 0.9f}, letterHeight);
+        }
         return;
     }
 }

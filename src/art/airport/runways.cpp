@@ -11,6 +11,7 @@ namespace {
 
 constexpr float shoulderWidth = 13;
 constexpr float lineWidth = 3;
+constexpr Colour soot = Colour::hex(0x14161a);
 /// From each threshold to the first stripe of the centre line.
 constexpr float centreLineStart = 215;
 
@@ -32,6 +33,7 @@ public:
 
     void paint() {
         surface();
+        wear();
         lines();
         for (const Runway::End& end : runway_.ends) {
             blastPad(end.frame);
@@ -88,7 +90,6 @@ private:
 
     /// It lies below the taxiways, which may swing across it.
     void blastPad(const plan::Frame& end) {
-
         const Outline pad = rectangle(end, -blastPadLength, 0, -half_, half_);
         fill(ground_.yards.paint(paving::taxiway), pad);
         ground_.apronLines.paint(paving::yellow);
@@ -130,9 +131,21 @@ private:
                          row.barWidth);
     }
 
+    /// Wheel tracks from end to end, and the bleached lanes beside them.
+    void wear() {
+        constexpr Colour bleached = Colour::hex(0xaab0ba, 0.13f);
+        const plan::Frame& frame = runway_.ends[0].frame;
+        for (const plan::Frame& spot : stations(std::array{frame.at(200), frame.at(runway_.length - 200)}, 130))
+            for (const float side : {-1.0f, 1.0f}) {
+                smudge(ground_.stains, {spot.at(0, side * random_.range(5.0f, 12.0f)), spot.heading},
+                       {random_.range(1.5f, 3.5f), random_.range(90.0f, 200.0f)}, soot.withAlpha(0.3f), pavementLevel);
+                smudge(ground_.stains, {spot.at(0, side * half_ * random_.range(0.5f, 0.75f)), spot.heading},
+                       {half_ * 0.22f, random_.range(90.0f, 200.0f)}, bleached, pavementLevel);
+            }
+    }
+
     void rubber(const plan::Frame& end) {
         constexpr int skids = 12;
-        constexpr Colour soot = Colour::hex(0x14161a);
         smudge(ground_.stains, {end.at(560), end.heading}, {26, 480}, soot.withAlpha(0.4f), pavementLevel);
         for (int skid = 0; skid < skids; ++skid) {
             const float right = (skid % 2 == 0 ? 1.0f : -1.0f) * random_.range(3.0f, 14.0f);

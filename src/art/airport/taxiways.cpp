@@ -65,7 +65,8 @@ void paintEdgeLines(MeshBuilder& layer, const Airfield& field, const Pavement& o
     for (const Vec2 end : own.roundEnds)
         edges.push_back(looped(own.disc(end, out)));
     const auto bare = [&](Vec2 point) {
-        return !field.onRunway(point) && std::ranges::none_of(all, [&](const Pavement& other) {
+        const auto drivenThrough = [point](const Stand& stand) { return !stand.bridge && inside(point, envelopeOf(stand)); };
+        return !field.onRunway(point) && std::ranges::none_of(field.stands, drivenThrough) && std::ranges::none_of(all, [&](const Pavement& other) {
             return other.covers(point, &other < &own ? 1.2f * out : 0);
         });
     };

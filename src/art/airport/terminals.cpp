@@ -54,7 +54,7 @@ void buildLink(Fabric& fabric, Vec2 from, Vec2 to, const AirportStyle& style) {
     constexpr float half = 5;
     const float length = glm::distance(from, to);
     const Fabric::Placed placed(fabric, atHeight(from, pavementLevel), headingOf(to - from));
-    const Outline outline = rectangle({}, 0, length + half, -half, half);
+    const Outline outline = rectangle({}, 3, length + half, -half, half);
     const float top = raiseWalls(fabric, outline, 0, {{groundFloor + 1, style.plinth}, style.curtainWall(4)});
     layDeck(fabric, outline, top, style.deck, style.frame);
 }
@@ -142,7 +142,6 @@ void buildPier(Fabric& fabric, Vec3 size, const AirportStyle& style) {
 }
 
 void buildGateHouses(Fabric& fabric, const Airfield& field, const AirportStyle& style) {
-
     const Vec3 size{12, 25, 20};
     for (const Stand& stand : field.stands) {
         if (!stand.bridge)
@@ -167,8 +166,7 @@ void buildGateHouses(Fabric& fabric, const Airfield& field, const AirportStyle& 
         // On the three faces of the end that stands out from the wall.
         for (const float turn : {90.0f, 180.0f, 270.0f}) {
             const Fabric::Placed face(fabric, axisZ * (size.x - size.z) / 2.0f, turn);
-            letterUpright(fabric.lamps.paint(finish::white), std::to_string(stand.gate),
-                          {0, size.y - 6.5f, size.x / 2 + 0.5f}, 9);
+            addRoundel(fabric, stand.gate, {0, size.y - 6.5f, size.x / 2}, 4.9f, style.accent);
         }
     }
 }

@@ -147,6 +147,9 @@ Object& addForestFlame(Object& parent, std::string name, Vec3 foot) {
     smoke.offset = axisY * (size * 1.3f);
     smoke.speed = {50, 80};
     smoke.acceleration = {16, 20, 6};
+    // The water bombers fly through it, and must still be seen.
+    for (Colour& colour : smoke.colours)
+        colour.a *= 0.6f;
     Emitter fire = flames(size, 9);
     fire.lifetime = {1, 1.5f};
     fire.size = {size * 0.6f, size * 1.3f};

@@ -58,8 +58,10 @@ Sprite suburbPattern(const Climate& climate) {
                 lot.share, Vec2{0.12f},
                 lerp(climate.land, climate.foliage,
                      lot.tree ? 0.5f : 0.6f * cellNoise(square.cell.x, static_cast<int>(lot.share.x * 999))));
+        // Not every lot gets its house or its tree, so what lies under them must pass for a yard or a lawn.
         for (const streets::Lot& lot : lots)
-            square.fill(lot.share, lot.tree ? Vec2{0.09f} : Vec2{0.09f, 0.065f}, lot.colour, lot.tree);
+            square.fill(lot.share, lot.tree ? Vec2{0.09f} : Vec2{0.08f, 0.055f},
+                        lerp(lot.colour, lot.tree ? climate.land : lerp(climate.land, pavement, 0.6f), lot.tree ? 0.5f : 0.8f), lot.tree);
     });
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 /// Mountains are lit as if this much steeper, or haze would flatten them.
 constexpr float steepening = 1.9f;
+/// How often the pattern of gullies repeats round the horizon.
+constexpr float carvingsRound = 2;
 
 Colour slopeColour(const Climate& climate, const District* cover, Vec3 place, Vec3 normal) {
     const Vec2 point = onMap(place);
@@ -39,26 +41,6 @@ std::optional<float> heightOn(const std::array<Vec3, 3>& facet, Vec2 point) {
     return a.y - glm::dot(onMap(normal), point - onMap(a)) / normal.y;
 }
 
-/// The part of a facet where `depths`, one for each corner, are above 0.
-void addPart(MeshBuilder& mesh, const std::array<Vec3, 3>& corners, Vec3 depths, Vec3 normal) {
-    std::uint32_t first = 0;
-    int count = 0;
-    const auto add = [&](Vec3 place) {
-        const std::uint32_t last = mesh.vertex(place, normal);
-        if (count++ == 0)
-            first = last;
-        if (count >= 3)
-            mesh.triangle(first, last - 1, last);
-    };
-    for (int i = 0; i < 3; ++i) {
-        const int next = (i + 1) % 3;
-        if (depths[i] > 0)
-            add(corners[i]);
-        if ((depths[i] > 0) != (depths[next] > 0))
-            add(glm::mix(corners[i], corners[next], depths[i] / (depths[i] - depths[next])));
-    }
-}
-
 } // namespace
 
 Relief::Relief(const Landscape& landscape)
@@ -76,12 +58,11 @@ Relief::Relief(const Landscape& landscape)
 }
 
 Relief::Cell Relief::cell(int ring, int spoke) const {
-    const auto at = [&](int out, int round) { return points_[web_.index(ring + out, spoke + round)]; };
-    Cell cell{{at(0, 0), at(1, 0), at(1, 1), at(0, 1)}};
+    Cell cell{{{ring, spoke}, {ring + 1, spoke}, {ring + 1, spoke + 1}, {ring, spoke + 1}}};
     // Folding along the more level diagonal keeps crests and gullies from turning into saw teeth.
-    auto& [a, b, c, d] = cell.corners;
-    if (std::abs(a.y - c.y) > std::abs(b.y - d.y))
-        std::ranges::rotate(cell.corners, cell.corners.begin() + 1);
+    const auto fall = [&](int from) { return std::abs(pointAt(cell[from]).y - pointAt(cell[from + 2]).y); };
+    if (fall(0) > fall(1))
+        std::ranges::rotate(cell, cell.begin() + 1);
     return cell;
 }
 
@@ -91,41 +72,54 @@ float Relief::heightAt(Vec2 point) const {
         return Landscape::landLevel;
     for (const int out : {0, -1, 1})
         for (const int round : {0, web_.spokes - 1, 1}) {
-            const auto [a, b, c, d] = cell(place.x + out, place.y + round).corners;
-            if (const auto height = heightOn({a, b, c}, point))
+            const auto [a, b, c, d] = cell(place.x + out, place.y + round);
+            if (const auto height = heightOn({pointAt(a), pointAt(b), pointAt(c)}, point))
                 return *height;
-            if (const auto height = heightOn({a, c, d}, point))
+            if (const auto height = heightOn({pointAt(a), pointAt(c), pointAt(d)}, point))
                 return *height;
         }
     return landscape_.groundHeight(point);
 }
 
-void Relief::build(const Zoning& zoning, Tiles& tiles) const {
-    const auto addFacet = [&](Vec3 a, Vec3 b, Vec3 c) {
-        if (std::max({a.y, b.y, c.y}) <= Landscape::landLevel)
-            return;
-        const Vec3 middle = (a + b + c) / 3.0f;
-        const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
-        const Climate& climate = landscape_.climate;
-        const Colour colour =
-            seenFrom(glm::distance(onMap(middle), web_.centre),
-                     slopeColour(climate, zoning.coverAt(onMap(middle)), middle, normal), climate);
-        const auto snowAt = [&](Vec3 place) {
-            return place.y + 380 * noise(onMap(place), 800) - climate.snowLine;
-        };
-        const Vec3 snowDepths{snowAt(a), snowAt(b), snowAt(c)};
-        const Vec3 lit = glm::normalize(normal / Vec3{1, steepening, 1});
-        MeshBuilder& mesh = tiles.at(onMap(middle)).hills;
-        // With the sun behind the viewer, only a light from the side shows the spurs.
-        const float sideLight = 1 + 0.2f * glm::dot(onMap(lit), headingVector(climate.sunBearing + 90));
-        addPart(mesh.paint(colour.shaded(sideLight)), {a, b, c}, -snowDepths, lit);
-        addPart(mesh.paint(Colour::hex(0xf8fbff)), {a, b, c}, snowDepths, lit);
+Vec3 Relief::normalAt(int ring, int spoke) const {
+    const auto at = [&](int out, int round) {
+        return points_[web_.index(std::clamp(ring + out, 0, web_.rings - 1), spoke + web_.spokes + round)];
     };
+    return glm::normalize(glm::cross(at(1, 0) - at(-1, 0), at(0, 1) - at(0, -1)));
+}
+
+Vertex Relief::vertexAt(const Zoning& zoning, int ring, int spoke) const {
+    constexpr float snowBand = 900;
+    const Climate& climate = landscape_.climate;
+    const Vec3 place = points_[web_.index(ring, spoke)];
+    const Vec2 point = onMap(place);
+    const Vec3 normal = normalAt(ring, spoke);
+    const float range = glm::distance(point, web_.centre);
+    const float bearing = 360 * static_cast<float>(spoke) / static_cast<float>(web_.spokes);
+    const float turns = (bearing + turnBetween(bearing, headingOf(point - web_.centre))) / 360;
+    // The carving is laid on as the airfield sees it, so that its gullies run downhill and never blur. They
+    // lean with the slope.
+    const float lean = glm::dot(onMap(normal), headingVector(bearing + 90));
+    return {.position = place,
+            .normal = glm::normalize(normal / Vec3{1, steepening, 1}),
+            .colour = seenFrom(range, slopeColour(climate, zoning.coverAt(point), place, normal), climate),
+            .uv = {turns * carvingsRound + 0.006f * lean, 0.2f * place.y / range + 0.012f * std::log(range)},
+            .gloss = (place.y + 250 * noise(point, 1800) - climate.snowLine) / snowBand};
+}
+
+void Relief::build(const Zoning& zoning, Tiles& tiles) const {
     for (int ring = 0; ring + 1 < web_.rings; ++ring)
         for (int spoke = 0; spoke < web_.spokes; ++spoke) {
-            const auto [a, b, c, d] = cell(ring, spoke).corners;
-            addFacet(a, b, c);
-            addFacet(a, c, d);
+            const Cell corners = cell(ring, spoke);
+            if (std::ranges::all_of(corners, [&](Int2 at) { return pointAt(at).y <= Landscape::landLevel; }))
+                continue;
+            MeshBuilder& mesh = tiles.at(onMap(pointAt(corners[0]))).hills;
+            std::uint32_t last = 0;
+            for (const Int2 corner : corners)
+                last = mesh.vertex(vertexAt(zoning, corner.x, corner.y));
+            for (const std::uint32_t half : {0u, 1u})
+                if (std::max({pointAt(corners[0]).y, pointAt(corners[1 + half]).y, pointAt(corners[2 + half]).y}) > Landscape::landLevel)
+                    mesh.triangle(last - 3, last - 2 + half, last - 1 + half);
         }
 }
 

@@ -1,4 +1,4 @@
-/// The hills and mountains, as facets.
+/// The hills and mountains.
 #pragma once
 
 #include "art/landscape/tiles.h"
@@ -19,12 +19,13 @@ public:
     void build(const Zoning& zoning, Tiles& tiles) const;
 
 private:
-    /// Clockwise on the map, and so that the cell folds from the first to the third.
-    struct Cell {
-        std::array<Vec3, 4> corners;
-    };
+    /// The (ring, spoke) of its corners, clockwise on the map, and so that it folds from the first to the third.
+    using Cell = std::array<Int2, 4>;
 
     Cell cell(int ring, int spoke) const;
+    Vec3 pointAt(Int2 corner) const { return points_[web_.index(corner.x, corner.y)]; }
+    Vec3 normalAt(int ring, int spoke) const;
+    Vertex vertexAt(const Zoning& zoning, int ring, int spoke) const;
 
     const Landscape& landscape_;
     Web web_;

@@ -29,7 +29,7 @@ Tiles::Tile& Tiles::at(Vec2 point) {
 void Tiles::addTo(Object& parent) {
     const Sprite windows = windowPattern();
     for (Tile& tile : tiles_) {
-        addMesh(parent, "Hills", tile.hills, {.surface = Surface::ground});
+        addMesh(parent, "Hills", tile.hills, {.surface = Surface::slope});
         if (!tile.buildings.empty())
             parent.addChild("Buildings")
                 .add<MeshRenderer>(brightened(*tile.buildings.finish()), Material{.texture = windows});

@@ -2,6 +2,8 @@
 
 #include "art/props.h"
 #include "art/vehicles/truck_meshes.h"
+#include "engine/graphics/halos.h"
+#include "routes/airfield/landscape.h"
 
 namespace zv {
 namespace {
@@ -19,6 +21,7 @@ Object& addLight(Object& model, std::string name, float x, Colour colour) {
     Object& light = model.addChild(std::move(name), {x, 7.3f, 7.6f});
     light.add<MeshRenderer>(madeOnce<buildFlash>(), Material{.surface = Surface::unlit, .tint = colour})
         .leastSpan = 0.006f;
+    light.add<Halos>(std::vector<Halo>{{.colour = colour, .radius = 7, .byDay = 0.9f}});
     return light;
 }
 
@@ -32,8 +35,8 @@ std::vector<Emitter> foam() {
         .speed = {108, 116},
         .acceleration = {0, -48, 0},
         .size = {2.5f, 3.5f},
-        .growth = 5.5f,
-        .colours = {water, water.withAlpha(0.8f), water.withAlpha(0.55f), water.withAlpha(0.1f)}};
+        .growth = 4,
+        .colours = {water, water.withAlpha(0.75f), water.withAlpha(0.35f), water.withAlpha(0)}};
     const Emitter mist{.rate = 7,
                        .lifetime = {1.8f, 2.6f},
                        .offset = {0, -3, 170},
@@ -42,9 +45,23 @@ std::vector<Emitter> foam() {
                        .speed = {4, 10},
                        .size = {16, 22},
                        .growth = 2,
-                       .colours = {water.withAlpha(0), water.withAlpha(0.45f), water.withAlpha(0)}};
+                       .colours = {water.withAlpha(0), water.withAlpha(0.25f), water.withAlpha(0)}};
     return {jet, mist};
 }
+
+class Ashore : public Component {
+public:
+    Ashore(Object& model, const Landscape& landscape) : model_(model), landscape_(landscape) {}
+
+private:
+    void update() override {
+        if (const Vec3 place = transform().position(); place.y > 0)
+            model_.setActive(!landscape_.isWater(onMap(place)));
+    }
+
+    Object& model_;
+    const Landscape& landscape_;
+};
 
 } // namespace
 
@@ -57,6 +74,10 @@ CrashTenderModel addCrashTender(Object& parent, std::string name) {
     return {vehicle, nozzle.add<ParticleEffect>(foam()),
             addLight(model, "light_left", -1.9f, Colour::hex(0xff3020)),
             addLight(model, "light_right", 1.9f, Colour::hex(0x3a8cff))};
+}
+
+void keepAshore(Object& vehicle, const Landscape& landscape) {
+    vehicle.add<Ashore>(vehicle.child("model"), landscape);
 }
 
 } // namespace zv

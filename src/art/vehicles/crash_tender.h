@@ -8,6 +8,8 @@
 
 namespace zv {
 
+struct Landscape;
+
 /// What a `FireTruck` on `vehicle` works with.
 struct CrashTenderModel {
     Object& vehicle;
@@ -18,5 +20,8 @@ struct CrashTenderModel {
 
 /// It waits out of sight below the ground. Its origin is where its wheels touch.
 CrashTenderModel addCrashTender(Object& parent, std::string name);
+
+/// A tender sets out from a fixed distance, which may be over water. This shows it only once it is on land.
+void keepAshore(Object& vehicle, const Landscape& landscape);
 
 } // namespace zv

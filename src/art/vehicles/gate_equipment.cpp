@@ -2,6 +2,7 @@
 
 #include "aircraft/gate_height_script.h"
 #include "art/props.h"
+#include "art/vehicles/gangway.h"
 #include "art/vehicles/jet_bridge.h"
 #include "art/vehicles/truck_meshes.h"
 #include "presentation/vehicles/door_script.h"
@@ -9,6 +10,8 @@
 #include "presentation/vehicles/vehicle_motion.h"
 #include "routes/airfield/airfield.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace zv {
@@ -22,7 +25,8 @@ constexpr float tugLift = 0.2f;
 const Vec3 tugBay{-14, tugLift, 52};
 
 // The trucks come in side by side from ahead and to the right, and stop short of any wing or propeller.
-constexpr float truckHeading = 222;
+// Where the usual heading would have them wait in a wall or under the next bridge, they take another.
+constexpr std::array truckHeadings{222.0f, 238.0f, 254.0f, 206.0f};
 const Vec2 tankerStop{33, -5};
 const Vec2 cargoTruckStop{17, 1};
 
@@ -60,10 +64,43 @@ Object& addTug(Object& stand, const std::string& number) {
     return tug;
 }
 
-Object& addTruck(Object& stand, std::string name, VehicleMotion::Type type, Vec2 stop, const SharedMesh& mesh,
+Vec2 bayOf(VehicleMotion::Type type, float heading) {
+    const Vec2 stop = type == VehicleMotion::Type::tanker ? tankerStop : cargoTruckStop;
+    return stop - headingVector(heading) * VehicleMotion::travelDistance(type);
+}
+
+/// From a point to the nearest wall, or to another stand's bridge or fuselage.
+float roomAt(const Airfield& field, const Stand& own, Vec2 point) {
+    constexpr float enough = 11;
+    constexpr float halfBridge = 9;
+    float room = enough;
+    for (const Building& building : field.buildings)
+        room = std::min(room, signedDistance(point, building.corners()));
+    for (const Stand& other : field.stands) {
+        if (&other == &own)
+            continue;
+        const plan::Frame& frame = other.frame;
+        const Vec2 cab = frame.at(0, jetBridgePivot.x);
+        room = std::min({room, distanceToSegment(point, frame.at(other.setback, jetBridgePivot.x), cab) - halfBridge,
+                         distanceToSegment(point, cab, frame.origin) - halfBridge,
+                         distanceToSegment(point, frame.origin, frame.at(-other.lead)) - halfBridge});
+    }
+    return room;
+}
+
+float truckHeadingAt(const Airfield& field, const Stand& stand) {
+    return std::ranges::max(truckHeadings, {}, [&](float heading) {
+        const auto roomFor = [&](VehicleMotion::Type type) {
+            const Vec2 bay = bayOf(type, heading);
+            return roomAt(field, stand, stand.frame.at(bay.y, bay.x));
+        };
+        return std::min(roomFor(VehicleMotion::Type::tanker), roomFor(VehicleMotion::Type::cargoTruck));
+    });
+}
+
+Object& addTruck(Object& stand, std::string name, VehicleMotion::Type type, float heading, const SharedMesh& mesh,
                  std::initializer_list<float> axles) {
-    const Vec2 bay = stop - headingVector(truckHeading) * VehicleMotion::travelDistance(type);
-    Object& truck = stand.addChild(std::move(name), atHeight(bay, 0), {0, truckHeading - 180, 0});
+    Object& truck = stand.addChild(std::move(name), atHeight(bayOf(type, heading), 0), {0, heading - 180, 0});
     truck.add<VehicleMotion>(type);
 
     Object& model = truck.addChild("model");
@@ -92,16 +129,23 @@ GateEquipment addGateEquipment(Object& parent, const Airfield& airfield, int gat
                           : parent.addChild("stand" + number, outOfSight);
 
     using enum VehicleMotion::Type;
+    const float heading = place ? truckHeadingAt(airfield, *place) : 0;
     const GateEquipment equipment{
         addGate(stand, number), addTug(stand, number),
-        addTruck(stand, "tanker" + number, tanker, tankerStop, tankerMesh(), {5.6f, 2.9f, -3.6f, -5.7f}),
-        addTruck(stand, "cargoTruck" + number, cargoTruck, cargoTruckStop, cargoTruckMesh(), {4.1f, -3.6f})};
+        addTruck(stand, "tanker" + number, tanker, heading, tankerMesh(), {5.6f, 2.9f, -3.6f, -5.7f}),
+        addTruck(stand, "cargoTruck" + number, cargoTruck, heading, cargoTruckMesh(), {4.1f, -3.6f})};
 
-    if (!place || airfield.afloat)
+    if (!place || airfield.afloat) {
         for (Object* vehicle : {&equipment.jeep, &equipment.tanker, &equipment.cargoTruck})
             vehicle->child("model").setActive(false);
-    else if (place->bridge)
+        if (place)
+            buildGangway(equipment.gate, place->setback);
+    } else if (place->bridge) {
         buildJetBridge(equipment.gate, place->setback);
+    } else {
+        // Water bombers need no tug, and leave straight across its bay.
+        equipment.jeep.child("model").setActive(false);
+    }
     return equipment;
 }
 

@@ -21,7 +21,7 @@ Vec3 BillboardBrush::acrossLine(Vec3 point, Vec3 direction) const {
 void BillboardBrush::addEnd(const Rung& rung, const Area& cell, float firstSide) {
     const Vec3 middle = rung.middle - viewpoint.eye;
     // Half of the haze pales the sprite and half thins it, which suits smoke and glows alike.
-    const float clarity = std::sqrt(lighting.visibility(glm::length(middle)));
+    const float clarity = std::sqrt(lighting.visibility(glm::length(middle) * rung.ink.hazeShare));
     const Ink& ink = rung.ink;
     const Vec3 haze = lighting.horizon * ink.cover;
     const Rgba8 shade = colourOf(glm::mix(haze, ink.shade, clarity), ink.opacity * clarity);

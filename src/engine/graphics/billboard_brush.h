@@ -15,6 +15,8 @@ struct Ink {
     float opacity = 1;
     /// How much of what lies behind is hidden. At 0 the sprite only adds light.
     float cover = 1;
+    /// It is hazed as if only this share as far away.
+    float hazeShare = 1;
 };
 
 class BillboardBrush {

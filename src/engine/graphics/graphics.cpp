@@ -4,6 +4,7 @@
 #include "engine/graphics/atlases.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/clouds.h"
+#include "engine/graphics/halos.h"
 #include "engine/graphics/noise_tile.h"
 #include "engine/graphics/rain.h"
 #include "engine/graphics/renderer.h"
@@ -39,11 +40,11 @@ void tellComponents(const Camera& camera, void (Component::*hook)()) {
             scheduler().guard(&component, [&] { (component.*hook)(); });
 }
 
-template <class Ribbon>
+template <class Effect>
 void paintAll(BillboardBrush& brush, Layer layer) {
-    Ribbon::forEach([&](const Ribbon& ribbon) {
-        if (ribbon.live() && ribbon.object().layer == layer)
-            ribbon.paint(brush);
+    Effect::forEach([&](const Effect& effect) {
+        if (effect.live() && effect.object().layer == layer)
+            effect.paint(brush);
     });
 }
 
@@ -103,6 +104,7 @@ void Graphics::compose(View& view, const Camera& camera) {
 void Graphics::paintEffects(BillboardBrush& brush, const Camera& camera) {
     paintAll<Trail>(brush, camera.layer);
     paintAll<Line>(brush, camera.layer);
+    paintAll<Halos>(brush, camera.layer);
     particles_.paint(brush, camera.layer);
     Rain::forEach([&](const Rain& rain) {
         if (rain.fallsAround(camera))

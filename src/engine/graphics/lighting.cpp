@@ -18,7 +18,7 @@ struct Daylight {
 };
 
 const Daylight fair{0.74f, {0.38f, 0.43f, 0.54f}, {0.31f, 0.30f, 0.27f}};
-const Daylight overcast{0.30f, {0.52f, 0.58f, 0.68f}, {0.22f, 0.24f, 0.28f}};
+const Daylight overcast{0.34f, {0.62f, 0.66f, 0.73f}, {0.30f, 0.32f, 0.36f}};
 
 const Vec3 afternoonSun = glm::normalize(Vec3{-0.45f, 0.76f, -0.47f});
 /// Of the horizon's colour.

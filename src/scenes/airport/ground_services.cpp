@@ -63,6 +63,8 @@ void buildEmergencyServices(Object& root, const Airfield& field) {
     KingstonJamaica& shift = controller();
     shift.fireTruck1 = addFireTruck(root, "fireTruck1", 1);
     shift.fireTruck2 = addFireTruck(root, "fireTruck2", -1);
+    for (const Ref<Object>& tender : {shift.fireTruck1, shift.fireTruck2})
+        keepAshore(*tender, landscapeOf(field.airport));
     shift.passengerGroup1 = addPassengerGroup(root, "passengerGroup1");
     shift.passengerGroup2 = addPassengerGroup(root, "passengerGroup2");
     if (const auto& fire = landscapeOf(field.airport).fire)

@@ -42,6 +42,12 @@ void shootMenus(Album& album);
 void shootAirports(Album& album);
 /// Its tower view under other settings.
 void shootSettings(Album& album);
+/// A flight from landing to take-off, and every emergency and effect, in real shifts and from the tower.
+void shootSights(Album& album);
+/// The full circle from each tower, early in a shift with the other runway configuration.
+void shootSurroundings(Album& album);
+/// Every stand, with its bridge and its vehicles, as a shift begins.
+void shootStands(Album& album);
 /// A close-up of every aircraft template, and every effect at work.
 void shootModels(Album& album);
 /// Its instruction panels, popups and other windows.

@@ -87,6 +87,7 @@ void showGate(Studio& studio, Album& album, const std::string& name) {
     aircraft.main = createObject("main").add<IdleDispatcher>();
     gate.jeep.require<Tug>().serve(aircraft);
     studio.step();
+    gate.gate.child("PivotArm").require<JetBridgeArm>().open = types::noTug.contains(aircraft.aircraftType);
     gate.tanker.require<GateTruck>().moveOut();
     gate.cargoTruck.require<GateTruck>().moveOut();
     studio.wait(11);

@@ -21,7 +21,7 @@ void shootFromACockpit(Album& album, Studio& studio, PlayedShift& shift) {
                 return aircraft.get();
         return nullptr;
     };
-    if (!shift.play(secondsUntilBusy, onFinal))
+    if (!shift.play(secondsUntilBusy, [&] { return onFinal() && !Main::instance->panelIsOpen; }))
         return;
     Main::instance->openAircraftPanel(*onFinal());
     shift.controller().object().require<AircraftPanel>().pilotCam();

@@ -15,7 +15,7 @@ struct Group {
 
 constexpr Group groups[]{
     {"menus", shootMenus},   {"airports", shootAirports},   {"settings", shootSettings},
-    {"models", shootModels}, {"interface", shootInterface},
+    {"sights", shootSights}, {"surroundings", shootSurroundings}, {"stands", shootStands}, {"models", shootModels}, {"interface", shootInterface},
 };
 
 bool shots(const Arguments& arguments) {
