@@ -107,7 +107,8 @@ void furnishWaterDrop(Object& drop) {
                               .drag = 0.7f,
                               .size = {14, 22},
                               .growth = 6,
-                              .colours = {Colour::hex(0x8fc8f5), Colour::hex(0xcdeaff, 0.95f), water.withAlpha(0.7f), water.withAlpha(0)}}});
+                              .colours = {Colour::hex(0x8fc8f5), Colour::hex(0xcdeaff, 0.95f),
+                                          water.withAlpha(0.7f), water.withAlpha(0)}}});
 }
 
 } // namespace

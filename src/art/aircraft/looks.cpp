@@ -151,12 +151,17 @@ void addRotors(Object& model, const Airframe& airframe, const TypeParts& parts, 
 void addLights(Object& model, const Airframe& airframe, FlightDress& dress) {
     const auto at = [&](Vec3 point) { return airframe.placed(point) - axisY * airframe.groundLevel(); };
     const Vec3 tip = wingOf(airframe).back().leadingEdge;
-    model.add<Halos>(std::vector<Halo>{
-        {at(tip), Colour::hex(0x35f58a), 3.4f},
-        {at(tip * Vec3{-1, 1, 1}), Colour::hex(0xff3d32), 3.4f},
-        {at({0, airframe.heightOf(0.6f), -airframe.body.length}), colours::white, 3}});
-    dress.landingLight = model.addChild("landingLight").add<Halos>(std::vector<Halo>{
-        {.position = at({0, airframe.body.belly, -airframe.gear.noseStation}), .colour = Colour::hex(0xfff4cc), .radius = 8, .beam = axisZ, .byDay = 0.6f}});
+    model.add<Halos>(
+        std::vector<Halo>{{at(tip), Colour::hex(0x35f58a), 3.4f},
+                          {at(tip * Vec3{-1, 1, 1}), Colour::hex(0xff3d32), 3.4f},
+                          {at({0, airframe.heightOf(0.6f), -airframe.body.length}), colours::white, 3}});
+    dress.landingLight = model.addChild("landingLight")
+                             .add<Halos>(std::vector<Halo>{
+                                 {.position = at({0, airframe.body.belly, -airframe.gear.noseStation}),
+                                  .colour = Colour::hex(0xfff4cc),
+                                  .radius = 8,
+                                  .beam = axisZ,
+                                  .byDay = 0.6f}});
 }
 
 /// The shadow is that of a stand-in on the ground below the aircraft, so it is exact at the gate and shows

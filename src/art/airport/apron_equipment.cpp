@@ -65,7 +65,8 @@ void raiseMast(Fabric& fabric, const plan::Frame& place) {
     for (const float x : {-3.4f, 0.0f, 3.4f})
         fabric.fine.paint(Colour::hex(0xfff6d6))
             .walls(rectangle({{x, 0}}, -1.6f, 1.6f, -1.2f, 1.2f), height - 1.6f, height);
-    fabric.halos.push_back({atHeight(place.origin, pavementLevel + height), Colour::hex(0xffe2a0, 0.85f), 11});
+    fabric.halos.push_back(
+        {atHeight(place.origin, pavementLevel + height), Colour::hex(0xffe2a0, 0.85f), 11});
 }
 
 class Quartermaster {

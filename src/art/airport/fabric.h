@@ -64,7 +64,8 @@ void strut(MeshBuilder& mesh, Vec3 from, Vec3 to, float thickness);
 
 void addRailing(MeshBuilder& mesh, std::span<const Vec2> outline, float level);
 
-/// A number on a white disc, on a wall that faces +z. The disc keeps the numbers on two walls from reading as one.
+/// A number on a white disc, on a wall that faces +z. The disc keeps the numbers on two walls from reading as
+/// one.
 void addRoundel(Fabric& fabric, int number, Vec3 centre, float radius, Colour ink);
 
 /// A name on a board that stands about `centre`, to be read from +z. It shrinks to fit `widest`.

@@ -95,7 +95,8 @@ void addHoldSign(Fabric& fabric, const Airfield& field, const HoldLine& hold) {
         fabric.fine.paint(paving::red).prism(rectangle({width, 1.2f}), 0, height);
         for (const float turn : {0.0f, 180.0f}) {
             const Fabric::Placed face(fabric, Vec3{0}, turn);
-            letterUpright(fabric.fine.paint(colours::white), hold.runway, {0, height / 2, 0.9f}, letterHeight);
+            letterUpright(fabric.fine.paint(colours::white), hold.runway, {0, height / 2, 0.9f},
+                          letterHeight);
         }
         return;
     }

@@ -135,10 +135,12 @@ private:
     void wear() {
         constexpr Colour bleached = Colour::hex(0xaab0ba, 0.13f);
         const plan::Frame& frame = runway_.ends[0].frame;
-        for (const plan::Frame& spot : stations(std::array{frame.at(200), frame.at(runway_.length - 200)}, 130))
+        for (const plan::Frame& spot :
+             stations(std::array{frame.at(200), frame.at(runway_.length - 200)}, 130))
             for (const float side : {-1.0f, 1.0f}) {
                 smudge(ground_.stains, {spot.at(0, side * random_.range(5.0f, 12.0f)), spot.heading},
-                       {random_.range(1.5f, 3.5f), random_.range(90.0f, 200.0f)}, soot.withAlpha(0.3f), pavementLevel);
+                       {random_.range(1.5f, 3.5f), random_.range(90.0f, 200.0f)}, soot.withAlpha(0.3f),
+                       pavementLevel);
                 smudge(ground_.stains, {spot.at(0, side * half_ * random_.range(0.5f, 0.75f)), spot.heading},
                        {half_ * 0.22f, random_.range(90.0f, 200.0f)}, bleached, pavementLevel);
             }

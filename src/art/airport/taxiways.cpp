@@ -65,10 +65,13 @@ void paintEdgeLines(MeshBuilder& layer, const Airfield& field, const Pavement& o
     for (const Vec2 end : own.roundEnds)
         edges.push_back(looped(own.disc(end, out)));
     const auto bare = [&](Vec2 point) {
-        const auto drivenThrough = [point](const Stand& stand) { return !stand.bridge && inside(point, envelopeOf(stand)); };
-        return !field.onRunway(point) && std::ranges::none_of(field.stands, drivenThrough) && std::ranges::none_of(all, [&](const Pavement& other) {
-            return other.covers(point, &other < &own ? 1.2f * out : 0);
-        });
+        const auto drivenThrough = [point](const Stand& stand) {
+            return !stand.bridge && inside(point, envelopeOf(stand));
+        };
+        return !field.onRunway(point) && std::ranges::none_of(field.stands, drivenThrough) &&
+               std::ranges::none_of(all, [&](const Pavement& other) {
+                   return other.covers(point, &other < &own ? 1.2f * out : 0);
+               });
     };
     for (const Outline& edge : edges)
         for (const Outline& line : stretches(edge, 3, bare))

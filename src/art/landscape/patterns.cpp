@@ -61,7 +61,9 @@ Sprite suburbPattern(const Climate& climate) {
         // Not every lot gets its house or its tree, so what lies under them must pass for a yard or a lawn.
         for (const streets::Lot& lot : lots)
             square.fill(lot.share, lot.tree ? Vec2{0.09f} : Vec2{0.08f, 0.055f},
-                        lerp(lot.colour, lot.tree ? climate.land : lerp(climate.land, pavement, 0.6f), lot.tree ? 0.5f : 0.8f), lot.tree);
+                        lerp(lot.colour, lot.tree ? climate.land : lerp(climate.land, pavement, 0.6f),
+                             lot.tree ? 0.5f : 0.8f),
+                        lot.tree);
     });
 }
 

@@ -118,7 +118,8 @@ void Relief::build(const Zoning& zoning, Tiles& tiles) const {
             for (const Int2 corner : corners)
                 last = mesh.vertex(vertexAt(zoning, corner.x, corner.y));
             for (const std::uint32_t half : {0u, 1u})
-                if (std::max({pointAt(corners[0]).y, pointAt(corners[1 + half]).y, pointAt(corners[2 + half]).y}) > Landscape::landLevel)
+                if (std::max({pointAt(corners[0]).y, pointAt(corners[1 + half]).y,
+                              pointAt(corners[2 + half]).y}) > Landscape::landLevel)
                     mesh.triangle(last - 3, last - 2 + half, last - 1 + half);
         }
 }

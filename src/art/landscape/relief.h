@@ -19,7 +19,8 @@ public:
     void build(const Zoning& zoning, Tiles& tiles) const;
 
 private:
-    /// The (ring, spoke) of its corners, clockwise on the map, and so that it folds from the first to the third.
+    /// The (ring, spoke) of its corners, clockwise on the map, and so that it folds from the first to the
+    /// third.
     using Cell = std::array<Int2, 4>;
 
     Cell cell(int ring, int spoke) const;

@@ -27,16 +27,15 @@ Object& addLight(Object& model, std::string name, float x, Colour colour) {
 
 std::vector<Emitter> foam() {
     constexpr Colour water = Colour::hex(0xeaf6ff);
-    const Emitter jet{
-        .rate = 90,
-        .lifetime = {1.55f, 1.8f},
-        .direction = glm::normalize(Vec3{0, 0.36f, 1}),
-        .spread = 1.5f,
-        .speed = {108, 116},
-        .acceleration = {0, -48, 0},
-        .size = {2.5f, 3.5f},
-        .growth = 4,
-        .colours = {water, water.withAlpha(0.75f), water.withAlpha(0.35f), water.withAlpha(0)}};
+    const Emitter jet{.rate = 90,
+                      .lifetime = {1.55f, 1.8f},
+                      .direction = glm::normalize(Vec3{0, 0.36f, 1}),
+                      .spread = 1.5f,
+                      .speed = {108, 116},
+                      .acceleration = {0, -48, 0},
+                      .size = {2.5f, 3.5f},
+                      .growth = 4,
+                      .colours = {water, water.withAlpha(0.75f), water.withAlpha(0.35f), water.withAlpha(0)}};
     const Emitter mist{.rate = 7,
                        .lifetime = {1.8f, 2.6f},
                        .offset = {0, -3, 170},

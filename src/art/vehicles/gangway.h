@@ -1,4 +1,5 @@
-/// A floatplane's berth has a gangway in place of a jet bridge. It is drawn in when the floatplane casts off, since that may swing round to either side.
+/// A floatplane's berth has a gangway in place of a jet bridge. It is drawn in when the floatplane casts off,
+/// since that may swing round to either side.
 #pragma once
 
 #include "engine/object.h"

@@ -81,9 +81,10 @@ float roomAt(const Airfield& field, const Stand& own, Vec2 point) {
             continue;
         const plan::Frame& frame = other.frame;
         const Vec2 cab = frame.at(0, jetBridgePivot.x);
-        room = std::min({room, distanceToSegment(point, frame.at(other.setback, jetBridgePivot.x), cab) - halfBridge,
-                         distanceToSegment(point, cab, frame.origin) - halfBridge,
-                         distanceToSegment(point, frame.origin, frame.at(-other.lead)) - halfBridge});
+        room = std::min(
+            {room, distanceToSegment(point, frame.at(other.setback, jetBridgePivot.x), cab) - halfBridge,
+             distanceToSegment(point, cab, frame.origin) - halfBridge,
+             distanceToSegment(point, frame.origin, frame.at(-other.lead)) - halfBridge});
     }
     return room;
 }
@@ -98,8 +99,8 @@ float truckHeadingAt(const Airfield& field, const Stand& stand) {
     });
 }
 
-Object& addTruck(Object& stand, std::string name, VehicleMotion::Type type, float heading, const SharedMesh& mesh,
-                 std::initializer_list<float> axles) {
+Object& addTruck(Object& stand, std::string name, VehicleMotion::Type type, float heading,
+                 const SharedMesh& mesh, std::initializer_list<float> axles) {
     Object& truck = stand.addChild(std::move(name), atHeight(bayOf(type, heading), 0), {0, heading - 180, 0});
     truck.add<VehicleMotion>(type);
 

@@ -36,7 +36,8 @@ void Halos::paint(BillboardBrush& brush) const {
                       .cover = 0.7f,
                       .hazeShare = piercing};
         // Brought forward, or the ground and the lamp itself would cut into it.
-        brush.sprite(place + toEye * radius * 2.0f, viewpoint.right * radius, viewpoint.up * radius, cell, ink);
+        brush.sprite(place + toEye * radius * 2.0f, viewpoint.right * radius, viewpoint.up * radius, cell,
+                     ink);
     }
 }
 

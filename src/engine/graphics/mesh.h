@@ -67,9 +67,11 @@ enum class Surface {
     /// Paint on level ground, whose edges are smooth and which fades rather than break up when it is thinner
     /// than a pixel. A vertex's `uv` runs from -1 to 1 across a stroke and along it; its `normal` has half
     /// the
-    /// stroke's length as y, and as x and z the way from its middle to its right edge. A `uv` of 0 makes a plain shape. It must be blended.
+    /// stroke's length as y, and as x and z the way from its middle to its right edge. A `uv` of 0 makes a
+    /// plain shape. It must be blended.
     marking,
-    /// Hills and mountains, carved into spurs and gullies that are finer than the mesh. A vertex's `uv` is its
+    /// Hills and mountains, carved into spurs and gullies that are finer than the mesh. A vertex's `uv` is
+    /// its
     /// place in that carving, and its `gloss` how far it is above the snow line: snow lies from about 0 to 1.
     slope,
 };

@@ -10,8 +10,8 @@ constexpr GLuint allBits = rankBits | shadowBit;
 constexpr float waveRadiansPerSecond = 0.9f;
 
 /// In the order of `Surface`, and of `Blend`.
-constexpr std::array<std::string_view, 7> surfaceMacros{"SOLID", "GROUND", "WATER",
-                                                        "UNLIT", "SHADOW", "MARKING", "SLOPE"};
+constexpr std::array<std::string_view, 7> surfaceMacros{"SOLID",  "GROUND",  "WATER", "UNLIT",
+                                                        "SHADOW", "MARKING", "SLOPE"};
 constexpr std::array<std::string_view, 3> blendMacros{"", "ALPHA", "ADDITIVE"};
 
 /// Mirrors the block in shaders/common.glsl.

@@ -72,8 +72,8 @@ void buildEmergencyServices(Object& root, const Airfield& field) {
 }
 
 void buildWindSocks(Object& root, const Airfield& field) {
-    addWindSock(root, "windsock1", atHeight(field.windSocks[0], surfaceHeight(field)));
-    addWindSock(root, "windsock2", atHeight(field.windSocks[1], surfaceHeight(field)));
+    addWindSock(root, "windsock1", atHeight(field.windSocks[0], pavementLevel));
+    addWindSock(root, "windsock2", atHeight(field.windSocks[1], pavementLevel));
 }
 
 } // namespace zv

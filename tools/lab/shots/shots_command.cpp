@@ -14,8 +14,9 @@ struct Group {
 };
 
 constexpr Group groups[]{
-    {"menus", shootMenus},   {"airports", shootAirports},   {"settings", shootSettings},
-    {"sights", shootSights}, {"surroundings", shootSurroundings}, {"stands", shootStands}, {"models", shootModels}, {"interface", shootInterface},
+    {"menus", shootMenus},   {"airports", shootAirports},         {"settings", shootSettings},
+    {"sights", shootSights}, {"surroundings", shootSurroundings}, {"stands", shootStands},
+    {"models", shootModels}, {"interface", shootInterface},
 };
 
 bool shots(const Arguments& arguments) {

@@ -211,7 +211,8 @@ void shootSurroundings(Album& album) {
 
 void shootStands(Album& album) {
     for (const Airport airport : allAirports)
-        watch(album, {.airport = airport}, [&](Spotter& spotter) { inspectStands(spotter, airfieldOf(airport)); });
+        watch(album, {.airport = airport},
+              [&](Spotter& spotter) { inspectStands(spotter, airfieldOf(airport)); });
 }
 
 } // namespace zv::lab
