@@ -90,11 +90,22 @@ float JsonValue::number() const {
     return static_cast<float>(value);
 }
 
+float JsonValue::number(Bounds bounds) const {
+    if (number() < bounds.least || number() > bounds.most)
+        fail(fmt::format("must be from {} to {}", bounds.least, bounds.most));
+    return number();
+}
+
 int JsonValue::integer() const {
     expect(nodeAt(node_).is_number_integer(), "a whole number");
     if (std::abs(nodeAt(node_).get<double>()) > std::numeric_limits<int>::max())
         fail("the number is too large");
     return nodeAt(node_).get<int>();
+}
+
+int JsonValue::integer(Bounds bounds) const {
+    number(bounds);
+    return integer();
 }
 
 bool JsonValue::flag() const {
@@ -151,9 +162,9 @@ std::optional<JsonValue> JsonValue::find(std::string_view name) const {
     return member(&*found, name);
 }
 
-float JsonValue::numberOr(std::string_view name, float fallback) const {
+float JsonValue::numberOr(std::string_view name, float fallback, Bounds bounds) const {
     const std::optional<JsonValue> value = find(name);
-    return value ? value->number() : fallback;
+    return value ? value->number(bounds) : fallback;
 }
 
 std::vector<JsonValue> JsonValue::itemsOf(std::string_view name) const {

@@ -21,6 +21,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a number may be, both ends included.
+struct Bounds {
+    float least;
+    float most;
+};
+
 class JsonValue {
 public:
     /// `source` is the name that errors give for the text. Safe on a stranger's text: absurdly deep
@@ -33,7 +39,9 @@ public:
     bool isObject() const;
 
     float number() const;
+    float number(Bounds bounds) const;
     int integer() const;
+    int integer(Bounds bounds) const;
     bool flag() const;
     const std::string& text() const;
     /// A string as it is, or a number or a flag written out.
@@ -49,7 +57,7 @@ public:
     /// A member that must be there.
     JsonValue operator[](std::string_view name) const;
     std::optional<JsonValue> find(std::string_view name) const;
-    float numberOr(std::string_view name, float fallback) const;
+    float numberOr(std::string_view name, float fallback, Bounds bounds) const;
     /// An absent member reads as an empty list or object.
     std::vector<JsonValue> itemsOf(std::string_view name) const;
     std::vector<JsonValue> membersOf(std::string_view name) const;

@@ -15,7 +15,7 @@ float cabBelowEye(Airport airport) {
 }
 
 void raiseTower(Object& towerCam, Object& towerCab, float share) {
-    const float eye = tallestTower * share;
+    const float eye = tallestTower * clamp01(share);
     towerCam.transform().setHeight(eye);
     towerCab.transform().setHeight(eye - cabBelowEye(GameManager::airport));
 }

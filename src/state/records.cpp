@@ -8,6 +8,7 @@
 #include "state/steam_achievements.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zv {
 namespace {
@@ -131,7 +132,7 @@ void GameManager::checkForAndSaveAchievements(Announcer& airportScript, Movement
 void GameManager::checkForAndSaveCrashAchievements(Announcer& airportScript) {
     if (gameMode != GameMode::continuousPlay)
         airportScript.silenceAllNotifications = true;
-    const int total = store().getInt("totalCrashes") + 1;
+    const int total = std::clamp(store().getInt("totalCrashes"), 0, std::numeric_limits<int>::max() - 1) + 1;
     store().setInt("totalCrashes", total);
     for (const CrashAward& award : crashAwardsFromHighest) {
         if (total >= award.crashes) {

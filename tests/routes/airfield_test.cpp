@@ -41,7 +41,7 @@ TEST_F(AirfieldFile, RefusesAFaultAndNamesTheFileAndField) {
     } faults[] = {
         {R"("runways": [)", R"("runways" [)", "not JSON"},
         {R"("length": 2950)", R"("length": "long")", "runways[0].length: expected a number, found string"},
-        {R"("length": 2950)", R"("length": -1)", "runways[0].length: must be above 0"},
+        {R"("length": 2950)", R"("length": -1)", "runways[0].length: must be from 500 to 10000"},
         {R"("length": 2950)", R"("length": 1e300)", "runways[0].length: the number is too large"},
         {R"(, "length": 2950)", "", "runways[0].length: missing"},
         {R"("length": 2950)", R"("length": 2950, "widht": 9)", "runways[0].widht: unknown field"},

@@ -81,7 +81,7 @@ TEST(Landscape, RefusesABadFileAndNamesTheField) {
     } cases[] = {
         {R"("shore": "beach")", R"("shore": "cliff")", "landscape.land[0].shore: no such kind"},
         {R"("grass": ")", R"("grass": "#)", "landscape.climate.grass: expected a colour"},
-        {R"("visibility": )", R"("visibility": -)", "landscape.climate.visibility: must be above 0"},
+        {R"("visibility": )", R"("visibility": -)", "landscape.climate.visibility: must be from 1000"},
         {R"("crest": [)", R"("crest": [[1, 2], )", "landscape.ridges[0].crest[0]"},
         {R"("avenue")", R"("avenu")", "avenu"},
     };

@@ -10,6 +10,7 @@ std::vector<Command> allCommands() {
     commands.push_back(shotsCommand);
     commands.push_back(benchCommand);
     commands.push_back(monkeyCommand);
+    commands.push_back(memoryCommand);
     commands.push_back(menuPicturesCommand);
     return commands;
 }

@@ -11,6 +11,7 @@ extern const Command playCommand;
 extern const Command shotsCommand;
 extern const Command benchCommand;
 extern const Command monkeyCommand;
+extern const Command memoryCommand;
 extern const Command menuPicturesCommand;
 
 std::vector<Command> allCommands();

@@ -53,6 +53,10 @@ void Rig::load(std::string_view scene) {
     step();
 }
 
+void Rig::paint() {
+    widgets().paint();
+}
+
 void Rig::send(InputEvent event) {
     input().push(std::move(event));
     while (!input().idle())

@@ -16,6 +16,7 @@ class Rig {
 public:
     /// Starts in an empty scene. The assets folder is filled in if `setup` leaves it empty.
     explicit Rig(EngineSetup setup = {});
+    virtual ~Rig() = default;
 
     Engine& engine() { return engine_; }
 
@@ -27,6 +28,8 @@ public:
 
     /// Loads a scene that has been added to `scenes()`, and runs its first step.
     void load(std::string_view scene);
+    /// Lays out the interface and paints it, for nobody to see.
+    virtual void paint();
 
     void click(Vec2 point, PointerButton button = PointerButton::primary);
     /// With a finger.

@@ -38,6 +38,11 @@ Camera& Studio::aim(Vec3 from, Vec3 at, float fieldOfView) {
     return camera;
 }
 
+void Studio::paint() {
+    engine().draw();
+    renderer().finish();
+}
+
 Picture Studio::capture() {
     engine().draw();
     return renderer().readBack();
@@ -46,6 +51,15 @@ Picture Studio::capture() {
 void Studio::shoot(const std::string& file) {
     if (!capture().savePng(file))
         throw std::runtime_error("cannot write " + file);
+}
+
+bool onTheBench(const Arguments& arguments, EngineSetup setup, const std::function<bool(Rig&)>& work) {
+    if (arguments.text(drawnAtOption.name).empty()) {
+        Rig rig{std::move(setup)};
+        return work(rig);
+    }
+    Studio studio{arguments.size(drawnAtOption.name), std::move(setup)};
+    return work(studio);
 }
 
 } // namespace zv::lab

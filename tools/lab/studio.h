@@ -9,6 +9,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/picture.h"
+#include "lab/command.h"
 #include "lab/rig.h"
 #include "platform/gl_renderer.h"
 #include "platform/window.h"
@@ -40,10 +41,17 @@ public:
     /// Moves the main camera, which is made if there is none.
     Camera& aim(Vec3 from, Vec3 at, float fieldOfView = 40);
 
+    /// Draws the whole scene, and waits until that is done.
+    void paint() override;
     /// Draws the scene as it stands, without a step.
     Picture capture();
     /// The same, to a PNG file. Throws `std::runtime_error` if that cannot be written.
     void shoot(const std::string& file);
 };
+
+inline constexpr Command::Option drawnAtOption{"size", "Builds the scenery too, and draws now and then", ""};
+
+/// Does a command's work in a `Studio` if it was given the `drawnAtOption`, else in a plain `Rig`.
+bool onTheBench(const Arguments& arguments, EngineSetup setup, const std::function<bool(Rig&)>& work);
 
 } // namespace zv::lab

@@ -1,6 +1,7 @@
 #include "routes/airfield/airfield_file.h"
 
 #include "engine/resources.h"
+#include "routes/airfield/file_limits.h"
 #include "routes/airfield/marker_check.h"
 #include "routes/airfield/places.h"
 #include "routes/airfield/route_markers.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace zv {
 namespace {
@@ -48,15 +48,8 @@ constexpr BuildingRow buildingRows[] = {
     {"dock", BuildingKind::dock, {200, 14, 2}},
 };
 
-float positive(const JsonValue& value) {
-    if (value.number() <= 0)
-        value.fail("must be above 0");
-    return value.number();
-}
-
-float positiveOr(const JsonValue& object, std::string_view name, float fallback) {
-    const std::optional<JsonValue> value = object.find(name);
-    return value ? positive(*value) : fallback;
+float sizeOr(const JsonValue& object, std::string_view name, float fallback) {
+    return object.numberOr(name, fallback, limits::size);
 }
 
 class AirfieldReader {
@@ -93,24 +86,24 @@ private:
     void readRunway(const JsonValue& value) {
         value.allowOnly({"ends", "from", "heading", "length", "width"});
         const std::vector<JsonValue> names = value["ends"].items(2);
-        const plan::Frame first{places_.point(value["from"]), value["heading"].number()};
-        const float length = positive(value["length"]);
+        const plan::Frame first{places_.point(value["from"]), value["heading"].number(limits::angle)};
+        const float length = value["length"].number(limits::runwayLength);
         const plan::Frame second{first.at(length), std::fmod(first.heading + 180, 360.0f)};
         field_.runways.push_back({{{{names[0].text(), first}, {names[1].text(), second}}},
                                   length,
-                                  positiveOr(value, "width", sizes_.runwayWidth)});
+                                  sizeOr(value, "width", sizes_.runwayWidth)});
         places_.define(names[0].text(), first, names[0]);
         places_.define(names[1].text(), second, names[1]);
     }
 
     void readStand(const JsonValue& value) {
         value.allowOnly({"gate", "at", "heading", "lead", "pushback", "setback", "bridge"});
-        const float lead = positiveOr(value, "lead", sizes_.standLead);
+        const float lead = sizeOr(value, "lead", sizes_.standLead);
         const Stand stand{.gate = value["gate"].integer(),
-                          .frame = {places_.point(value["at"]), value["heading"].number()},
+                          .frame = {places_.point(value["at"]), value["heading"].number(limits::angle)},
                           .lead = lead,
-                          .pushback = positiveOr(value, "pushback", lead),
-                          .setback = positiveOr(value, "setback", sizes_.standSetback),
+                          .pushback = sizeOr(value, "pushback", lead),
+                          .setback = sizeOr(value, "setback", sizes_.standSetback),
                           .bridge = value.find("bridge") ? value["bridge"].flag() : !field_.afloat};
         if (stand.gate < 1 || stand.gate > lastGate)
             value["gate"].fail("gates are numbered 1 to 9");
@@ -169,14 +162,14 @@ private:
             value["kind"].fail("no such kind of building");
         Building building{.kind = row->kind,
                           .frame = {},
-                          .width = positiveOr(value, "width", row->size.x),
-                          .depth = positiveOr(value, "depth", row->size.y),
-                          .height = positiveOr(value, "height", row->size.z)};
+                          .width = sizeOr(value, "width", row->size.x),
+                          .depth = sizeOr(value, "depth", row->size.y),
+                          .height = sizeOr(value, "height", row->size.z)};
         if (const auto gates = value.find("gates")) {
             standBefore(standsOf(*gates), building);
         } else {
             building.frame = places_.frame(value["at"]);
-            building.frame.heading += value.numberOr("turn", 0);
+            building.frame.heading += value.numberOr("turn", 0, limits::angle);
         }
         field_.buildings.push_back(building);
     }
@@ -204,14 +197,14 @@ private:
         value.allowOnly({"at", "height", "lookAt"});
         const Vec2 at = places_.point(value["at"]);
         const Vec2 sight = places_.point(value["lookAt"]) - at;
-        const float height = positive(value["height"]);
+        const float height = value["height"].number(limits::size);
         return {atHeight(at, height), headingOf(sight), glm::degrees(std::atan2(height, glm::length(sight)))};
     }
 
     void readFixtures(const JsonValue& file) {
         const JsonValue tower = file["tower"];
         tower.allowOnly({"at", "height"});
-        field_.tower = {places_.point(tower["at"]), positiveOr(tower, "height", towerHeight)};
+        field_.tower = {places_.point(tower["at"]), sizeOr(tower, "height", towerHeight)};
 
         const std::vector<JsonValue> socks = file["windSocks"].items(2);
         field_.windSocks = {places_.point(socks[0]), places_.point(socks[1])};
@@ -230,10 +223,7 @@ private:
 } // namespace
 
 const Airfield& airfieldOf(Airport airport) {
-    static std::map<Airport, Airfield> loaded;
-    if (!loaded.contains(airport))
-        loaded.emplace(airport, readAirfield(airportFile(airport)));
-    return loaded.at(airport);
+    return readOnce<Airfield>(airport, [airport] { return readAirfield(airportFile(airport)); });
 }
 
 JsonValue airportFile(Airport airport) {

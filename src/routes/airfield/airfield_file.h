@@ -3,7 +3,10 @@
 #pragma once
 
 #include "engine/json.h"
+#include "engine/resources.h"
 #include "routes/airfield/airfield.h"
+
+#include <map>
 
 namespace zv {
 
@@ -13,5 +16,15 @@ const Airfield& airfieldOf(Airport airport);
 /// The whole of assets/airports/<Airport>.json.
 JsonValue airportFile(Airport airport);
 Airfield readAirfield(const JsonValue& file);
+
+/// Keeps a part of an airport's file for the rest of the run, apart for each assets folder.
+template <class Part, class Read>
+const Part& readOnce(Airport airport, Read read) {
+    static std::map<std::pair<std::string, Airport>, Part> parts;
+    const std::pair key{resources().locate("airports"), airport};
+    if (!parts.contains(key))
+        parts.emplace(key, read());
+    return parts.at(key);
+}
 
 } // namespace zv

@@ -3,10 +3,10 @@
 #include "engine/chance.h"
 #include "engine/noise.h"
 #include "routes/airfield/airfield_file.h"
+#include "routes/airfield/file_limits.h"
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 namespace zv {
 namespace {
@@ -51,15 +51,9 @@ Colour readColour(const JsonValue& value) {
     return Colour::hex(rgb);
 }
 
-Vec2 readPair(const JsonValue& value) {
+Vec2 readPair(const JsonValue& value, Bounds bounds) {
     const std::vector<JsonValue> parts = value.items(2);
-    return {parts[0].number(), parts[1].number()};
-}
-
-float positive(const JsonValue& value) {
-    if (value.number() <= 0)
-        value.fail("must be above 0");
-    return value.number();
+    return {parts[0].number(bounds), parts[1].number(bounds)};
 }
 
 template <class Read>
@@ -79,7 +73,7 @@ Climate readClimate(const JsonValue& value) {
     constexpr float aboveEverything = 100000;
     const auto colour = [&](std::string_view name) { return readColour(value[name]); };
     const auto readTree = [](const JsonValue& name) { return kindOf<TreeKind>(name, treeRows); };
-    const Vec2 sun = readPair(value["sun"]);
+    const Vec2 sun = readPair(value["sun"], limits::angle);
     return {.grass = colour("grass"),
             .land = colour("land"),
             .foliage = colour("foliage"),
@@ -91,15 +85,15 @@ Climate readClimate(const JsonValue& value) {
             .walls = readList(value["walls"], 1, readColour),
             .roofs = readList(value["roofs"], 1, readColour),
             .trees = readList(value["trees"], 1, readTree),
-            .treeLine = value.numberOr("treeLine", aboveEverything),
-            .snowLine = value.numberOr("snowLine", aboveEverything),
+            .treeLine = value.numberOr("treeLine", aboveEverything, limits::altitude),
+            .snowLine = value.numberOr("snowLine", aboveEverything, limits::altitude),
             .zenith = colour("zenith"),
             .horizon = colour("horizon"),
             .sunlight = colour("sunlight"),
             .sunBearing = sun.x,
             .sunElevation = sun.y,
-            .visibility = positive(value["visibility"]),
-            .cloudCover = value["cloudCover"].number()};
+            .visibility = value["visibility"].number(limits::visibility),
+            .cloudCover = value["cloudCover"].number(limits::share)};
 }
 
 Outline anticlockwise(Outline outline) {
@@ -136,9 +130,8 @@ public:
     Landscape read(const JsonValue& value, const Airfield& field) {
         value.allowOnly({"centre", "density", "climate", "land", "lakes", "ridges", "districts", "roads",
                          "landmarks", "bridges", "fire"});
-        made_.centre = readPair(value["centre"]);
-        if (const auto density = value.find("density"))
-            made_.density = positive(*density);
+        made_.centre = readPair(value["centre"], limits::coordinate);
+        made_.density = value.numberOr("density", made_.density, limits::factor);
         made_.climate = readClimate(value["climate"]);
         made_.airspace = Airspace(field);
         if (!field.afloat) {
@@ -159,37 +152,39 @@ public:
             readLandmarks(item);
         for (const JsonValue& item : value.itemsOf("bridges"))
             readBridge(item);
-        if (const auto fire = value.find("fire"))
-            readFire(*fire);
+        if (field.airport == Airport::Castlegar || value.find("fire"))
+            readFire(value["fire"]);
         return std::move(made_);
     }
 
 private:
-    Vec2 place(const JsonValue& value) const { return made_.centre + readPair(value); }
+    Vec2 place(const JsonValue& value, Bounds reach = limits::inSight) const {
+        return made_.centre + readPair(value, reach);
+    }
 
-    Outline places(const JsonValue& list, std::size_t least) const {
-        Outline line = readList(list, least, [this](const JsonValue& item) { return place(item); });
+    Outline places(const JsonValue& list, std::size_t least, Bounds reach = limits::inSight) const {
+        Outline line = readList(list, least, [&](const JsonValue& item) { return place(item, reach); });
         if (std::ranges::adjacent_find(line) != line.end())
             list.fail("has the same place twice running");
         return line;
     }
 
     /// An `outline`, an oval `at` a place, or a band `along` a line.
-    Outline readShape(const JsonValue& value) const {
+    Outline readShape(const JsonValue& value, Bounds reach) const {
         if (const auto outline = value.find("outline"))
-            return anticlockwise(places(*outline, 3));
+            return anticlockwise(places(*outline, 3, reach));
         Outline shape;
         if (const auto along = value.find("along")) {
             const Outline line = places(*along, 2);
             const Outline sides = mitres(line, false);
-            const float half = positive(value["width"]) / 2;
+            const float half = value["width"].number(limits::extent) / 2;
             for (std::size_t i = 0; i < line.size(); ++i) {
                 shape.push_back(line[i] + sides[i] * half);
                 shape.insert(shape.begin(), line[i] - sides[i] * half);
             }
         } else {
-            const plan::Frame middle{place(value["at"]), value.numberOr("heading", 0)};
-            const Vec2 radii = readPair(value["radii"]);
+            const plan::Frame middle{place(value["at"]), value.numberOr("heading", 0, limits::angle)};
+            const Vec2 radii = readPair(value["radii"], limits::extent);
             for (const Vec2 corner : circleOutline({0, 0}, 1, 9))
                 shape.push_back(middle.at(corner.y * radii.y, corner.x * radii.x));
         }
@@ -223,26 +218,29 @@ private:
     Shore readShore(const JsonValue& value) const {
         value.allowOnly({"name", "shore", "breadth", "outline", "along", "width", "at", "radii", "heading"});
         const auto kind = kindOf<ShoreKind>(value["shore"], shoreRows);
-        return {kind == ShoreKind::quay ? readShape(value) : weathered(readShape(value)), kind,
-                value.numberOr("breadth", 1)};
+        const Outline shape = readShape(value, limits::toHorizon);
+        return {kind == ShoreKind::quay ? shape : weathered(shape), kind,
+                value.numberOr("breadth", 1, limits::factor)};
     }
 
     void readRidge(const JsonValue& value) {
         value.allowOnly({"name", "crest", "width", "roughness", "flatTop"});
         const auto readPeak = [this](const JsonValue& peak) {
             const std::vector<JsonValue> parts = peak.items(3);
-            return atHeight(made_.centre + Vec2{parts[0].number(), parts[1].number()}, parts[2].number());
+            const Vec2 offset{parts[0].number(limits::inSight), parts[1].number(limits::inSight)};
+            return atHeight(made_.centre + offset, parts[2].number(limits::altitude));
         };
-        made_.ridges.push_back({readList(value["crest"], 2, readPeak), positive(value["width"]),
-                                value.numberOr("roughness", 0.7f),
+        made_.ridges.push_back({readList(value["crest"], 2, readPeak), value["width"].number(limits::extent),
+                                value.numberOr("roughness", 0.7f, limits::share),
                                 value.find("flatTop") && value["flatTop"].flag()});
     }
 
     void readDistrict(const JsonValue& value) {
         value.allowOnly({"name", "kind", "outline", "along", "width", "at", "radii", "heading", "height"});
         const auto kind = kindOf<DistrictKind>(value["kind"], districtRows);
-        made_.districts.push_back({kind, readShape(value), value.numberOr("heading", 0),
-                                   value.numberOr("height", districtRows[static_cast<int>(kind)].height)});
+        made_.districts.push_back(
+            {kind, readShape(value, limits::inSight), value.numberOr("heading", 0, limits::angle),
+             value.numberOr("height", districtRows[static_cast<int>(kind)].height, limits::size)});
     }
 
     void readRoad(const JsonValue& value) {
@@ -250,9 +248,9 @@ private:
         constexpr float bendRadius = 500;
         constexpr float twoLanes = 22;
         made_.roads.push_back({roundCorners(places(value["along"], 2), bendRadius, false, 10),
-                               value.numberOr("width", twoLanes),
+                               value.numberOr("width", twoLanes, limits::size),
                                value.find("avenue") && value["avenue"].flag(),
-                               value.find("cars") ? value["cars"].integer() : 0});
+                               value.find("cars") ? value["cars"].integer(limits::count) : 0});
     }
 
     /// One, a row of `count` that ends at `to`, or `count` strewn `within` a distance.
@@ -260,13 +258,13 @@ private:
         value.allowOnly({"name", "kind", "at", "heading", "scale", "count", "to", "within"});
         const auto kind = kindOf<LandmarkKind>(value["kind"], landmarkRows);
         const Row& row = landmarkRows[static_cast<int>(kind)];
-        const float scale = value.numberOr("scale", 1);
+        const float scale = value.numberOr("scale", 1, limits::factor);
         const Vec2 first = place(value["at"]);
-        const int count = value.find("count") ? value["count"].integer() : 1;
+        const int count = value.find("count") ? value["count"].integer(limits::count) : 1;
         for (int i = 0; i < count; ++i) {
-            plan::Frame frame{first, value.numberOr("heading", 0)};
+            plan::Frame frame{first, value.numberOr("heading", 0, limits::angle)};
             if (const auto within = value.find("within")) {
-                frame.origin += headingVector(random_.range(0.0f, 360.0f)) * positive(*within) *
+                frame.origin += headingVector(random_.range(0.0f, 360.0f)) * within->number(limits::extent) *
                                 std::sqrt(static_cast<float>(i) / static_cast<float>(count));
                 frame.heading += random_.range(-40.0f, 40.0f);
             } else if (i > 0) {
@@ -283,7 +281,7 @@ private:
     void readBridge(const JsonValue& value) {
         value.allowOnly({"name", "kind", "from", "to", "height", "colour"});
         Bridge bridge{kindOf<BridgeKind>(value["kind"], bridgeRows), place(value["from"]), place(value["to"]),
-                      positive(value["height"]), readColour(value["colour"])};
+                      value["height"].number(limits::size), readColour(value["colour"])};
         for (const float along : {0.28f, 0.5f, 0.72f})
             bridge.height = std::min(bridge.height,
                                      made_.airspace.ceilingForTower(glm::mix(bridge.from, bridge.to, along)));
@@ -300,7 +298,8 @@ private:
         FireGround fire{.centre = onGround(start), .flames = {}};
         for (int i = 0; i < FireGround::flameCount; ++i) {
             const float grown = static_cast<float>(i) / FireGround::flameCount;
-            const Vec2 out = headingVector(goldenAngle * static_cast<float>(i)) * positive(value["radius"]);
+            const Vec2 out =
+                headingVector(goldenAngle * static_cast<float>(i)) * value["radius"].number(limits::extent);
             fire.flames.push_back(onGround(glm::mix(start, town, grown * grown) + out * std::sqrt(grown)));
         }
         made_.fire = std::move(fire);
@@ -313,10 +312,8 @@ private:
 } // namespace
 
 const Landscape& landscapeOf(Airport airport) {
-    static std::map<Airport, Landscape> loaded;
-    if (!loaded.contains(airport))
-        loaded.emplace(airport, readLandscape(airportFile(airport)["landscape"], airfieldOf(airport)));
-    return loaded.at(airport);
+    return readOnce<Landscape>(
+        airport, [airport] { return readLandscape(airportFile(airport)["landscape"], airfieldOf(airport)); });
 }
 
 Landscape readLandscape(const JsonValue& value, const Airfield& field) {

@@ -1,5 +1,7 @@
 #include "routes/airfield/places.h"
 
+#include "routes/airfield/file_limits.h"
+
 #include <fmt/core.h>
 
 namespace zv {
@@ -25,18 +27,23 @@ plan::Frame Places::frame(const JsonValue& place) const {
     }
     const std::vector<JsonValue> terms = place.items();
     if (terms.size() == 2)
-        return {{terms[0].number(), terms[1].number()}, 0};
+        return {{terms[0].number(limits::coordinate), terms[1].number(limits::coordinate)}, 0};
     if (terms.size() == 3 && terms[1].isNumber())
-        return shifted(frame(terms[0]), terms[1].number(), terms[2].number());
+        return shifted(frame(terms[0]), terms[1].number(limits::coordinate),
+                       terms[2].number(limits::coordinate));
     if (terms.size() == 3)
-        return shifted(plan::facing(point(terms[0]), point(terms[1])), terms[2].number(), 0);
+        return shifted(plan::facing(point(terms[0]), point(terms[1])), terms[2].number(limits::coordinate),
+                       0);
     if (terms.size() != 4)
         place.fail("a place is a name, or a list of 2, 3 or 4 items");
 
-    const plan::Frame first = shifted(frame(terms[0]), 0, terms[1].number());
-    const std::optional<Vec2> meeting = plan::meeting(first, shifted(frame(terms[2]), 0, terms[3].number()));
+    const plan::Frame first = shifted(frame(terms[0]), 0, terms[1].number(limits::coordinate));
+    const std::optional<Vec2> meeting =
+        plan::meeting(first, shifted(frame(terms[2]), 0, terms[3].number(limits::coordinate)));
     if (!meeting)
         place.fail("the two lines are parallel");
+    if (glm::length(*meeting) > 2 * limits::coordinate.most)
+        place.fail("the two lines meet too far away");
     return {*meeting, first.heading};
 }
 

@@ -1,6 +1,7 @@
 #include "routes/airfield/route_markers.h"
 
 #include "aircraft/aircraft.h"
+#include "routes/airfield/file_limits.h"
 #include "routes/airfield/turn_leads.h"
 
 #include <fmt/core.h>
@@ -136,8 +137,8 @@ private:
         for (PatternRow row : rows) {
             for (const std::optional<JsonValue>& pattern : {airportPattern, route_.find("pattern")})
                 if (const auto own = pattern ? pattern->find(row.name) : std::nullopt) {
-                    row.along = own->items(2)[0].number();
-                    row.out = own->items(2)[1].number();
+                    row.along = own->items(2)[0].number(limits::coordinate);
+                    row.out = own->items(2)[1].number(limits::coordinate);
                 }
             // An arrival that joins on base is on the glide path from its first moment.
             const float height = row.name == "spawn_lb"

@@ -6,6 +6,7 @@
 #include "engine/scenes.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/widgets.h"
+#include "shift/picking.h"
 #include "state/enums.h"
 
 #include <array>
@@ -15,11 +16,15 @@ namespace {
 
 /// In steps.
 constexpr int longestMenuStay = 120;
-constexpr int longestShiftStay = 24'000;
+constexpr int longestShiftStay = 60'000;
 constexpr int longestShiftWatch = 240;
 
 bool inShift() {
     return parseAirport(scenes().current()).has_value();
+}
+
+bool onScreen(Vec2 point) {
+    return Area{{0, 0}, screen().size()}.contains(point);
 }
 
 Vec2 middleOf(const PointerTarget& target) {
@@ -31,9 +36,22 @@ std::vector<PointerTarget*> targetsInReach() {
     std::vector<PointerTarget*> targets = scenes().root().getAllBelow<PointerTarget>();
     std::erase_if(targets, [](const PointerTarget* target) {
         const Vec2 middle = middleOf(*target);
-        return !Area{{0, 0}, screen().size()}.contains(middle) || widgets().targetAt(middle) != target;
+        return !onScreen(middle) || widgets().targetAt(middle) != target;
     });
     return targets;
+}
+
+/// Where they are in the view, and where their targets are on the radars.
+std::vector<Vec2> aircraftInSight() {
+    std::vector<Vec2> places;
+    if (const Camera* camera = Camera::findMain())
+        for (const Aircraft* aircraft : scenes().root().getAllBelow<Aircraft>())
+            if (const Vec3 place = camera->worldToScreen(aircraft->transform().position()); place.z > 0)
+                places.emplace_back(place);
+    for (const auto* target : scenes().root().getAllBelow<RadarTargetClickScript>())
+        places.emplace_back(target->transform().position());
+    std::erase_if(places, [](Vec2 place) { return !onScreen(place); });
+    return places;
 }
 
 } // namespace
@@ -41,30 +59,31 @@ std::vector<PointerTarget*> targetsInReach() {
 void Monkey::run(std::uint64_t steps) {
     const std::uint64_t end = gameClock().step() + steps;
     while (gameClock().step() < end) {
-        noteScene();
+        lookAround();
         makeGesture();
-        noteScene();
+        lookAround();
         rig_.step(random_.range(1, 12));
         // Laying out and painting meet whatever state the gestures have left.
         if (random_.range(0, 20) == 0)
-            widgets().paint();
+            rig_.paint();
     }
 }
 
-void Monkey::noteScene() {
+void Monkey::lookAround() {
+    witness_.look();
     if (scenes().current() == scene_)
         return;
     scene_ = scenes().current();
-    scenesSeen_.insert(scene_);
-    // Most stays are short, so that it gets round; a few are long enough for a shift to fill up.
-    const float share = std::pow(random_.unit(), 3.0f);
+    // Most stays are short, so that it gets round; a few are long enough for an emergency.
+    const float share = std::pow(random_.unit(), 5.0f);
     stayUntil_ = gameClock().step() + std::lround(share * (inShift() ? longestShiftStay : longestMenuStay));
 }
 
 void Monkey::makeGesture() {
-    static constexpr std::array<Gesture, 12> gestures{{
-        {40, &Monkey::tapWidget},
-        {20, &Monkey::tapAircraft},
+    static constexpr std::array<Gesture, 13> gestures{{
+        {20, &Monkey::tapWidget},
+        {5, &Monkey::tapAircraft},
+        {30, &Monkey::tapAndFollowUp},
         {3, &Monkey::tapAnywhere},
         {2, &Monkey::rightClick},
         {6, &Monkey::drag},
@@ -74,7 +93,7 @@ void Monkey::makeGesture() {
         {2, &Monkey::turnWheel},
         {3, &Monkey::fumble},
         {1, &Monkey::resizeWindow},
-        {10, &Monkey::watch},
+        {15, &Monkey::watch},
     }};
     int draw = random_.range(0, 100);
     const auto* gesture =
@@ -87,8 +106,7 @@ Vec2 Monkey::anywhere() {
     return screen().size() * Vec2{random_.range(-0.05f, 1.05f), random_.range(-0.05f, 1.05f)};
 }
 
-void Monkey::tapWidget() {
-    std::vector<PointerTarget*> targets = targetsInReach();
+void Monkey::tapOneOf(std::vector<PointerTarget*> targets) {
     if (gameClock().step() < stayUntil_)
         std::erase_if(targets, [this](const PointerTarget* target) {
             return exits_.contains(target->object().path());
@@ -108,11 +126,29 @@ void Monkey::tapWidget() {
         exits_.insert(path);
 }
 
+void Monkey::tapWidget() {
+    tapOneOf(targetsInReach());
+}
+
 void Monkey::tapAircraft() {
-    const std::vector<Aircraft*> flying = scenes().root().getAllBelow<Aircraft>();
-    const Camera* camera = Camera::findMain();
-    if (camera && !flying.empty())
-        rig_.tap(Vec2{camera->worldToScreen(random_.pick(flying)->transform().position())});
+    const std::vector<Vec2> places = aircraftInSight();
+    if (!places.empty())
+        rig_.tap(random_.pick(places));
+}
+
+// Taps, and then taps something that the first tap brought up: this is how an instruction is given.
+void Monkey::tapAndFollowUp() {
+    const std::vector<PointerTarget*> before = targetsInReach();
+    if (inShift())
+        tapAircraft();
+    else
+        tapOneOf(before);
+    rig_.step(random_.range(1, 12));
+    lookAround();
+
+    std::vector<PointerTarget*> fresh = targetsInReach();
+    std::erase_if(fresh, [&](const PointerTarget* target) { return std::ranges::count(before, target) > 0; });
+    tapOneOf(std::move(fresh));
 }
 
 void Monkey::tapAnywhere() {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include "engine/chance.h"
+#include "engine/ui/pointer_target.h"
+#include "lab/monkey/witness.h"
 #include "lab/rig.h"
 
 #include <cstdint>
@@ -24,7 +26,7 @@ public:
     /// Stops at the end of the first gesture that takes it past this many steps.
     void run(std::uint64_t steps);
 
-    const std::set<std::string>& scenesSeen() const { return scenesSeen_; }
+    const Witness& witness() const { return witness_; }
 
 private:
     struct Gesture {
@@ -32,12 +34,14 @@ private:
         void (Monkey::*make)();
     };
 
-    void noteScene();
+    void lookAround();
     void makeGesture();
     Vec2 anywhere();
+    void tapOneOf(std::vector<PointerTarget*> targets);
 
     void tapWidget();
     void tapAircraft();
+    void tapAndFollowUp();
     void tapAnywhere();
     void rightClick();
     void drag();
@@ -51,7 +55,7 @@ private:
 
     Rig& rig_;
     Random random_;
-    std::set<std::string> scenesSeen_;
+    Witness witness_;
     std::string scene_;
     std::uint64_t stayUntil_ = 0;
     /// By scene and path.
