@@ -3,16 +3,8 @@
 namespace zv::lab {
 
 std::vector<Command> allCommands() {
-    std::vector<Command> commands;
-    commands.push_back(routesCommand);
-    commands.push_back(flyCommand);
-    commands.push_back(playCommand);
-    commands.push_back(shotsCommand);
-    commands.push_back(benchCommand);
-    commands.push_back(monkeyCommand);
-    commands.push_back(memoryCommand);
-    commands.push_back(menuPicturesCommand);
-    return commands;
+    return {routesCommand, flyCommand,    playCommand,   shotsCommand,
+            benchCommand,  monkeyCommand, memoryCommand, menuPicturesCommand};
 }
 
 } // namespace zv::lab
