@@ -99,13 +99,16 @@ TEST_F(GateEquipmentTest, TrucksComeCloseButNeverTouchAnAircraft) {
     }
 }
 
-TEST_F(GateEquipmentTest, DocksAndUnusedGatesShowNothing) {
+TEST_F(GateEquipmentTest, ADockShowsOnlyItsGangwayAndAnUnusedGateNothing) {
     field.afloat = true;
     for (const int gate : {1, 5}) {
         Object& parent = createObject("apron");
-        addGateEquipment(parent, field, gate).tanker.require<GateTruck>().moveOut();
+        const GateEquipment made = addGateEquipment(parent, field, gate);
+        made.tanker.require<GateTruck>().moveOut();
         rig.step(3);
-        EXPECT_TRUE(parent.getAllBelow<MeshRenderer>().empty());
+        const auto gangway = made.gate.getAllBelow<MeshRenderer>();
+        EXPECT_EQ(gangway.empty(), field.stand(gate) == nullptr);
+        EXPECT_EQ(parent.getAllBelow<MeshRenderer>(), gangway);
     }
 }
 
