@@ -103,12 +103,12 @@ TEST_F(GateEquipmentTest, ADockShowsOnlyItsGangwayAndAnUnusedGateNothing) {
     field.afloat = true;
     for (const int gate : {1, 5}) {
         Object& parent = createObject("apron");
-        const GateEquipment made = addGateEquipment(parent, field, gate);
-        made.tanker.require<GateTruck>().moveOut();
+        addGateEquipment(parent, field, gate).tanker.require<GateTruck>().moveOut();
         rig.step(3);
-        const auto gangway = made.gate.getAllBelow<MeshRenderer>();
-        EXPECT_EQ(gangway.empty(), field.stand(gate) == nullptr);
-        EXPECT_EQ(parent.getAllBelow<MeshRenderer>(), gangway);
+        const auto seen = parent.getAllBelow<MeshRenderer>();
+        ASSERT_EQ(seen.size(), field.stand(gate) ? 1 : 0);
+        for (const MeshRenderer* each : seen)
+            EXPECT_EQ(each->object().name(), "gangway");
     }
 }
 
