@@ -19,6 +19,12 @@ struct Area {
     bool contains(Vec2 p) const {
         return p.x >= origin.x && p.y >= origin.y && p.x <= end().x && p.y <= end().y;
     }
+    /// Two that only touch do not.
+    bool overlaps(const Area& other) const {
+        return origin.x < other.end().x && other.origin.x < end().x && origin.y < other.end().y && other.origin.y < end().y;
+    }
+    /// By this much on every side.
+    Area widened(float rim) const { return {origin - rim, size + 2 * rim}; }
 };
 
 class Screen : public Facility<Screen> {

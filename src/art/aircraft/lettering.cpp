@@ -13,11 +13,11 @@ constexpr float stretch = 1.25f;
 
 Lettering::Lettering(std::string_view text) : capHeight_(fonts().capHeight(Font::bold) * pixelSize) {
     float pen = 0;
-    for (const char ascii : text) {
-        const auto letter = static_cast<char32_t>(ascii);
-        glyphs_.push_back(fonts().glyph(Font::bold, letter, pixelSize, 0, false));
+    const std::u32string letters{text.begin(), text.end()};
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        glyphs_.push_back(fonts().glyph(Font::bold, letters[index], pixelSize, 0, false));
         glyphs_.back().bearing.x += pen;
-        pen += (fonts().advance(Font::bold, letter) + tracking) * pixelSize;
+        pen += (fonts().advance(Font::bold, letters, index) + tracking) * pixelSize;
     }
     width_ = pen * stretch;
     atlas_ = fonts().atlas();

@@ -10,6 +10,7 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <stb_truetype.h>
 
 #include <array>
 #include <unordered_map>
@@ -81,9 +82,13 @@ private:
 };
 
 struct Typeface {
+    std::string file;
     FT_Face face = nullptr;
+    /// FreeType does not read the table in which these fonts keep it.
+    stbtt_fontinfo kerning{};
     float capHeight = 1;
-    std::unordered_map<char32_t, float> advances;
+    /// By pair of letters.
+    std::unordered_map<std::uint64_t, float> advances;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
 };
 
@@ -101,7 +106,10 @@ struct Fonts::Library {
         Typeface& typeface = typefaces.at(index);
         if (typeface.face)
             return typeface;
-        if (FT_New_Face(freeType, resources().locate(fontFiles.at(index)).c_str(), 0, &typeface.face) != 0)
+        typeface.file = readFile(resources().locate(fontFiles.at(index))).value_or("");
+        const auto* bytes = reinterpret_cast<const FT_Byte*>(typeface.file.data());
+        if (FT_New_Memory_Face(freeType, bytes, std::ssize(typeface.file), 0, &typeface.face) != 0 ||
+            stbtt_InitFont(&typeface.kerning, bytes, 0) == 0)
             throwMissing(fontFiles.at(index));
         // An icon fills its em.
         if (font != Font::icons && FT_Load_Char(typeface.face, 'H', FT_LOAD_NO_SCALE) == 0)
@@ -152,12 +160,16 @@ Fonts::Fonts() : library_(std::make_unique<Library>()) {}
 
 Fonts::~Fonts() = default;
 
-float Fonts::advance(Font font, char32_t letter) {
+float Fonts::advance(Font font, std::u32string_view letters, std::size_t index) {
+    const char32_t letter = letters[index];
+    const char32_t next = index + 1 < letters.size() ? letters[index + 1] : 0;
     Typeface& typeface = library_->open(font);
-    const auto [entry, isNew] = typeface.advances.try_emplace(letter);
+    const auto [entry, isNew] = typeface.advances.try_emplace(std::uint64_t{letter} << 32 | next);
     if (isNew) {
         FT_Fixed units = 0;
         FT_Get_Advance(typeface.face, FT_Get_Char_Index(typeface.face, letter), FT_LOAD_NO_SCALE, &units);
+        if (next != 0)
+            units += stbtt_GetCodepointKernAdvance(&typeface.kerning, static_cast<int>(letter), static_cast<int>(next));
         entry->second = static_cast<float>(units) / typeface.face->units_per_EM;
     }
     return entry->second;

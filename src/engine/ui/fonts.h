@@ -6,6 +6,7 @@
 #include "engine/picture.h"
 
 #include <memory>
+#include <string_view>
 
 namespace zv {
 
@@ -37,8 +38,8 @@ public:
     Fonts();
     ~Fonts();
 
-    /// In ems.
-    float advance(Font font, char32_t letter);
+    /// From one of some letters to the next, kerned, in ems.
+    float advance(Font font, std::u32string_view letters, std::size_t index);
     /// The height of a capital, in ems.
     float capHeight(Font font);
 

@@ -15,6 +15,16 @@ Area Rect::parentArea() const {
 void Rect::setSize(Vec2 size) {
     const Area before = local();
     size_ = size;
+    carryChildren(before);
+}
+
+void Rect::setPivot(Vec2 pivot) {
+    const Area before = local();
+    layout_.pivot = pivot;
+    carryChildren(before);
+}
+
+void Rect::carryChildren(const Area& before) {
     for (const Object& below : object().children()) {
         Rect* child = below.get<Rect>();
         if (!child)
@@ -22,7 +32,7 @@ void Rect::setSize(Vec2 size) {
         const Vec2 shift = child->anchorIn(local()) - child->anchorIn(before);
         child->transform().setLocalPosition(child->transform().localPosition() + Vec3{shift, 0});
         if (child->layout_.stretch != Vec2{0})
-            child->setSize(child->size_ + child->layout_.stretch * (size - before.size));
+            child->setSize(child->size_ + child->layout_.stretch * (size_ - before.size));
     }
 }
 

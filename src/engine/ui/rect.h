@@ -40,6 +40,8 @@ public:
     Vec2 size() const { return size_; }
     /// Children keep to their anchors and stretch.
     void setSize(Vec2 size);
+    /// The object stays where it is, and the rectangle and its children slide.
+    void setPivot(Vec2 pivot);
 
     Vec2 anchoredPosition() const;
     void setAnchoredPosition(Vec2 position);
@@ -54,6 +56,7 @@ private:
     void awake() override;
     Vec2 pivot() const { return layout_.pivot.value_or(layout_.anchor); }
     Area parentArea() const;
+    void carryChildren(const Area& before);
     Vec2 anchorIn(const Area& parent) const { return parent.origin + layout_.anchor * parent.size; }
 
     Layout layout_;

@@ -13,14 +13,14 @@ Colour haloFor(Colour ink) {
 
 void paintRow(Painter& painter, const TextLayout::Row& row, Vec2 pen, const TextStyle& style, float pixelSize,
               Colour colour, bool halo) {
-    for (const char32_t letter : row.letters) {
+    for (std::size_t index = 0; index < row.letters.size(); ++index) {
         const float column = std::floor(pen.x);
         const int phase = std::min(static_cast<int>((pen.x - column) * Fonts::phases), Fonts::phases - 1);
-        const Glyph& glyph = fonts().glyph(style.font, letter, pixelSize, phase, halo);
+        const Glyph& glyph = fonts().glyph(style.font, row.letters[index], pixelSize, phase, halo);
         if (glyph.size.x > 0)
             painter.stamp({Vec2{column, std::round(pen.y)} + glyph.bearing, glyph.size}, glyph.uvTopLeft,
                           glyph.uvBottomRight, colour);
-        pen.x += (fonts().advance(style.font, letter) + style.tracking) * pixelSize;
+        pen.x += (fonts().advance(style.font, row.letters, index) + style.tracking) * pixelSize;
     }
 }
 

@@ -19,8 +19,8 @@ public:
 
     float width(std::u32string_view letters) const {
         float total = letters.empty() ? 0 : -style_.tracking;
-        for (const char32_t letter : letters)
-            total += pitch(letter);
+        for (std::size_t index = 0; index < letters.size(); ++index)
+            total += pitch(letters, index);
         return total;
     }
 
@@ -42,18 +42,18 @@ public:
     }
 
     void endWithEllipsis(TextLayout::Row& row, float room) const {
-        row.letters.resize(lettersThatFit(row.letters, room - pitch(ellipsis)));
+        row.letters.resize(lettersThatFit(row.letters, room - pitch({&ellipsis, 1}, 0)));
         row.letters += ellipsis;
         row.width = width(row.letters);
     }
 
 private:
-    float pitch(char32_t letter) const { return fonts().advance(style_.font, letter) + style_.tracking; }
+    float pitch(std::u32string_view letters, std::size_t index) const { return fonts().advance(style_.font, letters, index) + style_.tracking; }
 
     std::size_t lettersThatFit(std::u32string_view letters, float room) const {
         std::size_t count = 0;
         for (room += style_.tracking; count < letters.size(); ++count)
-            if ((room -= pitch(letters[count])) < 0)
+            if ((room -= pitch(letters, count)) < 0)
                 break;
         return count;
     }

@@ -71,7 +71,9 @@ void RadarScope::plot(std::size_t index, const Aircraft& aircraft) {
     Object& symbol = target(index).object();
     symbol.setActive(shown);
     if (shown) {
-        symbol.transform().setLocalPosition({spot, 0});
+        // The corners of the square reach past the round face. A target there waits on the rim.
+        const float rim = width() / standardRadarWidth * faceRadius;
+        symbol.transform().setLocalPosition({spot * (rim / std::max(glm::length(spot), rim)), 0});
         symbol.transform().setLocalEulerAngles({0, 0, -aircraft.transform().localEulerAngles().y});
     }
 }

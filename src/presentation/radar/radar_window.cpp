@@ -1,6 +1,7 @@
 #include "presentation/radar/radar_window.h"
 
 #include "engine/store.h"
+#include "presentation/radar/calibration.h"
 
 namespace zv {
 namespace {
@@ -47,7 +48,7 @@ void RadarWindow::drag_tl() {
     if (inDeadZone())
         return;
     const Vec2 travel = grip_.travel();
-    resize(Vec2{std::max(scaleDown_ + (travel.y - travel.x) * growthPerPixel, leastSide)});
+    growInwards(std::max(scaleDown_ + (travel.y - travel.x) * growthPerPixel, leastSide));
     saveGeometry();
     resized();
 }
@@ -82,6 +83,18 @@ void RadarWindow::place(Vec2 centre) {
 void RadarWindow::resize(Vec2 size) {
     rt_->setSize(size);
     bg->setSize(size);
+}
+
+/// A face that meets an edge of the screen as it grows is pushed back by it, and none outgrows the screen.
+void RadarWindow::growInwards(float side) {
+    const float radiusPerSide = faceRadius / standardRadarWidth * transform().scale().x;
+    side = std::min(side, screen().size().y / 2 / radiusPerSide);
+    const Vec2 radius{side * radiusPerSide};
+    const Vec2 growth{std::max(side - width(), 0.0f) * radiusPerSide};
+    const Vec2 centre{transform().position()};
+    const Vec2 wayIn = glm::min(glm::max(centre, radius), screen().size() - radius) - centre;
+    place(centre + glm::clamp(wayIn, -growth, growth));
+    resize(Vec2{side});
 }
 
 bool RadarWindow::inDeadZone() {

@@ -24,6 +24,8 @@ public:
     /// Set by the scene, and kept at the panel's place and size. It does not turn with the panel, so the
     /// corner handle, anchored to its top left, stays where the player left it.
     Ref<Rect> bg;
+    /// Set by the scene: of the round face that the player sees, on a panel of standard width.
+    float faceRadius = 0;
 
     float width() const { return rt_->size().x; }
 
@@ -49,6 +51,7 @@ private:
     void saveGeometry() const;
     void place(Vec2 centre);
     void resize(Vec2 size);
+    void growInwards(float side);
     bool inDeadZone();
 
     Keys keys_;

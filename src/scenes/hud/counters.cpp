@@ -2,6 +2,8 @@
 // and the game mode's countdown in the upper right.
 #include "scenes/hud/parts.h"
 
+#include "scenes/hud/furniture.h"
+
 namespace zv::hud {
 namespace {
 
@@ -58,6 +60,7 @@ Object& addTrafficRate(Object& panels) {
     const Vec2 offset{margin - boxInset / scale(), fromRulePixels(boxInset) - margin};
     Object& card =
         theme::addPanel(box, "Panel", {anchors::topLeft, offset, {cardWidth, headerHeight}}, cardRadius);
+    card.add<Furniture>();
     theme::addLabel(card, "labelText", {anchors::left, {padding, 0}, {132, headerHeight}},
                     "TRAFFIC RATE:", {.font = Font::cockpitBold, .size = 15, .align = anchors::left});
     theme::addLabel(card, "trafficRateValueText", {anchors::right, {-padding, 0}, {40, headerHeight}}, "",
@@ -103,6 +106,7 @@ void addScoreboard(Object& toolbar, KingstonJamaica& shift) {
     const Vec2 position{margin, -margin - headerHeight - 5};
     Object& layer = addScreenLayer(toolbar, "Scoreboard");
     Object& card = theme::addPanel(layer, "Card", {anchors::topLeft, position, size}, cardRadius);
+    card.add<Furniture>();
     for (std::size_t index = 0; index < counterRows.size(); ++index)
         addCounter(card, index);
     addStressMeter(card, shift);
@@ -113,6 +117,7 @@ void addModeCounter(Object& panels, KingstonJamaica& shift) {
     const Vec2 offset{fromRulePixels(boxInset) - margin};
     const Vec2 size{cardWidth + 20, headerHeight + 8};
     Object& card = theme::addPanel(box, "Panel", {anchors::topRight, offset, size}, cardRadius);
+    card.add<Furniture>();
     shift.counterCanvas = box;
     shift.counterLabelText =
         theme::addLabel(card, "labelText", {anchors::left, {padding, 0}, {116, size.y}}, "",

@@ -1,5 +1,6 @@
 /// Keeps the open instruction panel tidy: its card fits the buttons that are on offer, bears its aircraft's
-/// callsign, and stays on the screen wherever the dispatcher puts it.
+/// callsign, and opens as near to where the dispatcher puts it as leaves the aircraft, its tag and the radars
+/// in sight.
 #pragma once
 
 #include "engine/ui/text.h"
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace zv {
+
+class Aircraft;
 
 class PanelFitter : public Component {
 public:
@@ -27,6 +30,12 @@ public:
 
 private:
     void update() override;
+    void place(Rect& card, const Aircraft& aircraft);
+
+    /// The card that was placed last, where the dispatcher wanted it, and how far from there it went.
+    Ref<Rect> placed_;
+    Vec2 pivot_{0};
+    Vec2 shift_{0};
 };
 
 } // namespace zv

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "presentation/radar/new_asde_display.h"
 #include "presentation/radar/new_radar_display.h"
+#include "scenes/hud/furniture.h"
 #include "scenes/hud/parts.h"
 #include "shift/picking.h"
 
@@ -45,6 +46,7 @@ void addFrame(Object& bg, RadarScope& scope) {
                                            .borderWidth = bezelWidth,
                                            .borderColour = theme::raised,
                                            .shadowSize = 16});
+    face.add<Furniture>();
     Object& glass = addRect(face, "Glass", Layout::fill());
     glass.add<Mask>(round);
     auto& body = glass.add<PointerTarget>();
@@ -76,6 +78,7 @@ Display& addRadar(Object& screens, const std::string& name, float place) {
 
     auto& display = panel.add<Display>();
     display.bg = bg.require<Rect>();
+    display.faceRadius = radarFaceRadius;
     display.targetTemplate = {"NewRadarTarget", furnishTarget};
     addFrame(bg, display);
     return display;

@@ -8,11 +8,10 @@ namespace {
 
 const Vec2 plateSize{84, 48};
 constexpr float lineWidth = 2.2f;
-constexpr float lineLength = 16;
 
 /// White with dark edges, to be seen against sky and concrete alike.
-void addLeader(Object& panel, std::string name, const Layout& layout) {
-    addRect(panel, std::move(name), layout)
+void addLeader(Object& panel, std::string name) {
+    addRect(panel, std::move(name), {.anchor = anchors::bottom, .size = {lineWidth, 0}})
         .add<Image>(colours::white,
                     ImageStyle{.borderWidth = 0.5f, .borderColour = theme::night.withAlpha(0.7f)});
 }
@@ -22,17 +21,13 @@ void furnishTag(Object& tag) {
     // The plate stands on its pivot, and so never covers a far aircraft, whose leader is short.
     Object& panel = addRect(tag, "DataTagPanel", {.size = plateSize, .pivot = anchors::bottom});
 
-    constexpr float sideHeight = 5;
-    addLeader(panel, "line_down", {anchors::bottom, {0, 0}, {lineWidth, lineLength}, anchors::top});
-    addLeader(panel, "line_left",
-              {anchors::bottomLeft, {0, sideHeight}, {lineLength, lineWidth}, anchors::right});
-    addLeader(panel, "line_right",
-              {anchors::bottomRight, {0, sideHeight}, {lineLength, lineWidth}, anchors::left});
+    for (const char* name : {"line_down", "line_left", "line_right"})
+        addLeader(panel, name);
 
     Object& plate = addRect(panel, "Image", Layout::fill());
-    plate.add<Image>(theme::night, ImageStyle{.cornerRadius = 5});
+    plate.add<Image>(theme::night, ImageStyle{.cornerRadius = 5, .borderColour = theme::accent});
     plate.add<CanvasGroup>().alpha = 0.92f;
-    addRect(panel, "box", {.anchor = anchors::left, .position = {3, 0}, .size = {3, -8}, .stretch = {0, 1}})
+    addRect(panel, "box", {.anchor = anchors::left, .position = {4, 0}, .size = {2.5f, -10}, .stretch = {0, 1}})
         .add<Image>(theme::faintInk, ImageStyle{.cornerRadius = 1.5f});
 
     theme::addLabel(panel, "SuperText", {anchors::left, {10, 0}, {120, 60}}, "",

@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "presentation/cameras/camera_drawer.h"
 #include "presentation/cameras/view_control.h"
+#include "scenes/hud/furniture.h"
 
 namespace zv::hud {
 namespace {
@@ -27,6 +28,7 @@ Object& addToolButton(Object& toolbar, const std::string& name, Icon icon, std::
     const Layout layout = placedForPhone(path, Vec2{buttonSide / unit}, anchors::centre);
     Object& button = theme::addButton(toolbar, name, layout, face, std::move(action)).object();
     button.transform().setLocalScale({phoneScale(path), phoneScale(path), 1});
+    button.add<Furniture>();
     return button;
 }
 
@@ -39,6 +41,7 @@ void addZoomSlider(Object& toolbar, KingstonJamaica& shift) {
     const Vec2 pivotAt = Vec2{toolbar.transform().position()} / scale() + layout.position * toolbarUnit;
     layout.pivot = (pivotAt - Vec2{firstButton.x - size.x / 2, aboveButtons}) / size;
     Object& body = addRect(toolbar, "cameraSlider", layout);
+    body.add<Furniture>();
 
     Object& face = theme::addPanel(body, "Face", {.size = size}, size.x / 2);
     face.transform().setLocalScale({1 / toolbarUnit, 1 / toolbarUnit, 1});
