@@ -118,6 +118,7 @@ void Scenes::enter(Pending& load) {
     screen().size_ = load.screenSize;
     running_->setActive(true);
     *load.status = {.progress = 1, .done = true};
+    log::debug("Entered scene {}", current_);
 }
 
 void Scenes::enlist(Object& object) {

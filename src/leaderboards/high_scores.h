@@ -28,6 +28,8 @@ public:
     Ref<Text> title;
     std::array<Table, tableDays.size()> tables;
 
+    bool hasServer() const { return !server_.empty(); }
+
     void selectIntro();
     void selectLocalHighScores();
 

@@ -17,6 +17,7 @@ enum class Icon : char32_t {
     check = 0xe5ca,
     close = 0xe5cd,
     cloud = 0xe2bd,
+    cloudOff = 0xe2c1,
     compareArrows = 0xe915,
     deleteForever = 0xe92b,
     emojiEvents = 0xea23,

@@ -1,5 +1,7 @@
 // The real program, started as a player starts it.
 #include "engine/resources.h"
+#include "engine/ui/rect.h"
+#include "support/menu_fixture.h"
 #include "support/temp_folder.h"
 
 #include <fcntl.h>
@@ -95,7 +97,7 @@ protected:
         return "DISPLAY=:" + number;
     }
 
-    Process start(const Words& settings) {
+    Process start(const Words& settings, const Words& options = {}) {
         Words command{"env",
                       "-i",
                       "-C",
@@ -106,6 +108,7 @@ protected:
                       "ASAN_OPTIONS=detect_leaks=0"};
         command.insert(command.end(), settings.begin(), settings.end());
         command.insert(command.end(), {program, "--size", "640x360"});
+        command.insert(command.end(), options.begin(), options.end());
         return {command, folder / "output.txt"};
     }
 
@@ -144,6 +147,55 @@ TEST_F(ProgramTest, SaysInOneLineThatThereIsNoSoundCard) {
     Process game = start({display(), "ALSOFT_DRIVERS=alsa", "ALSA_CONFIG_PATH=/dev/null"});
     EXPECT_TRUE(eventually([&] { return game.ended() || shadesOnScreen() > 100; }));
     EXPECT_THAT(game.output(), testing::MatchesRegex("[^\n]*silent\n"));
+}
+
+TEST_F(ProgramTest, IsPlayedWithTheMouseFromItsMenuIntoAShift) {
+    const std::string xDisplay = display();
+    Process game = start({xDisplay}, {"--log-level", "debug", "--data-folder", folder / "data"});
+    const auto logged = [&](const std::string& line) { return game.output().find(line) != std::string::npos; };
+    const auto entered = [&](const std::string& scene) {
+        return eventually([&] { return game.ended() || logged("Entered scene " + scene + "\n"); }) && !game.ended();
+    };
+
+    // A twin with no window is played alongside, and says where each button is.
+    lab::Rig twin;
+    resetGameState();
+    addGameScenes({});
+    twin.load(firstScene);
+    const auto playInTwin = [&](std::string_view widget) {
+        const Vec2 share = requireObject(widget).require<Rect>().onScreen().centre() / screen().size();
+        twin.tap(share * screen().size());
+        twin.waitUntil([] { return !scenes().loading(); }, 10);
+        twin.wait(1);
+        return Int2{Vec2{share.x, 1 - share.y} * Vec2{640, 360}};
+    };
+    const auto click = [&](Int2 at) {
+        Process hand{{"env", xDisplay, "xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"},
+                     folder / "hand.txt"};
+        EXPECT_EQ(hand.exitCode(), 0) << hand.output();
+    };
+
+    for (const char* button : {"Play", "GotIt", "KingstonJamaica", "Pattern A", "ContinuousPlay"}) {
+        ASSERT_TRUE(entered(scenes().current())) << game.output();
+        click(playInTwin(button));
+    }
+    ASSERT_TRUE(entered("KingstonJamaica")) << game.output();
+
+    // Until somebody is ready these clicks do nothing, so they can be tried again and again.
+    const Int2 hotZone = playInTwin("HotZoneCue");
+    const Int2 runway = playInTwin("Panel_RequestingTaxi/Panel/runwayA");
+    ASSERT_TRUE(eventually([&] {
+        click(hotZone);
+        click(runway);
+        return game.ended() || logged("assignTaxi");
+    })) << game.output();
+    EXPECT_TRUE(eventually([&] { return shadesOnScreen() > 100; }));
+
+    ASSERT_FALSE(game.ended()) << game.output();
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_FALSE(logged(" error: ")) << game.output();
+    EXPECT_THAT(readFile(folder / "data/store.txt").value_or(""), testing::HasSubstr("savedRadarX"));
 }
 
 TEST_F(ProgramTest, SaysInOneLineThatThereIsNoDisplay) {

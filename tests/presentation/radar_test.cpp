@@ -72,6 +72,19 @@ TEST_F(RadarTest, EachRadarShowsItsOwnHeightsAndReach) {
     }
 }
 
+TEST_F(RadarTest, NeitherATargetLeavesTheFaceNorAGrowingFaceTheScreen) {
+    beginShift();
+    freezeTraffic();
+    Aircraft& aircraft = aircraftIn(FlightPhase::downWind);
+    aircraft.transform().setPosition({4214 + 1420, 20, 5106 + 1420});
+    sweep();
+    rig->drag(middleOf(handle), middleOf(handle) + Vec2{-300, 200});
+
+    const Area face = groundRadar().bg->object().child("Face/Glass").require<Rect>().onScreen();
+    EXPECT_LT(glm::distance(centreOf(targetOf(aircraft, groundRadar())), face.centre()), face.size.x / 2);
+    EXPECT_TRUE(Area{.size = screen().size()}.widened(6).contains(face.end()));
+}
+
 TEST_F(RadarTest, ColoursTellEachAircraftsState) {
     beginShift();
     freezeTraffic();

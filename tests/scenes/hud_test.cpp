@@ -26,6 +26,10 @@ protected:
         return whole.contains(area.origin) && whole.contains(area.end());
     }
 
+    static Area plateOf(const Aircraft& aircraft) {
+        return aircraft.aircraftLabel->child("DataTagPanel").require<Rect>().onScreen();
+    }
+
     /// Long enough for a panel to close, or for the next to open.
     void settle() { rig->wait(0.35f); }
 
@@ -218,6 +222,54 @@ TEST_P(HudTest, ASlowedAircraftsDarkLettersGetAPalePlate) {
     EXPECT_LT(plate.colour.luminance(), 0.2f);
     press("Panel_Inbound/Panel/Slower");
     EXPECT_GT(plate.colour.luminance(), 0.8f);
+}
+
+TEST_P(HudTest, TagsOfAircraftInTrailStayReadableEvenBehindARadar) {
+    beginShift();
+    dressHud(airfieldOf(Airport::KingstonJamaica));
+    const Area face = radar().bg->object().child("Face").require<Rect>().onScreen();
+    const Transform& eye = Camera::main().transform();
+    std::vector<const Aircraft*> queue;
+    for (const Ref<Aircraft>& aircraft : shift().aircraftScriptList) {
+        if (aircraft->object().active() && aircraft->flightPhase == requestingTaxi) {
+            queue.push_back(aircraft.get());
+            aircraft->transform().setPosition(eye.toWorld(Vec3{0.7f, 0.05f, 1} * (2000.0f + 300 * queue.size())));
+        }
+    }
+    shift().pauseFunction();
+    rig->wait(1);
+
+    ASSERT_EQ(queue.size(), 4);
+    std::vector<Area> taken{face};
+    for (const Aircraft* aircraft : queue) {
+        const Area plate = plateOf(*aircraft);
+        EXPECT_TRUE(Area{.size = screen().size()}.contains(plate.end()));
+        EXPECT_TRUE(std::ranges::none_of(taken, [&](const Area& other) { return other.overlaps(plate); }));
+        taken.push_back(plate);
+    }
+}
+
+TEST_P(HudTest, APanelLeavesItsAircraftsTagInSightAndTheTagTellsWhenItWaits) {
+    beginShift();
+    dressHud(airfieldOf(Airport::KingstonJamaica));
+    Aircraft& departure = aircraftIn(requestingTaxi);
+    const Image& plate = departure.aircraftLabel->child("DataTagPanel/Image").require<Image>();
+    settle();
+    EXPECT_GT(plate.style.borderWidth, 0);
+
+    // From here the dispatcher puts the panel squarely on the tag.
+    main().openAircraftPanel(departure, plateOf(departure).centre() - 150.0f * GameManager::screenResAdjustment);
+    settle();
+    const Area card = requireObject("Panel_RequestingTaxi/Panel").require<Rect>().onScreen();
+    EXPECT_FALSE(card.overlaps(plateOf(departure)));
+
+    press("Panel_RequestingTaxi/Panel/runwayA");
+    EXPECT_EQ(plate.style.borderWidth, 0);
+    ASSERT_TRUE(rig->waitUntil([&] { return departure.speed > 10; }, 120));
+    ASSERT_TRUE(rig->waitUntil([&] { return departure.speed == 0 && !departure.givingWay; }, 400));
+    Camera::main().transform().lookAt(departure.transform().position());
+    settle();
+    EXPECT_GT(plate.style.borderWidth, 0) << "at the hold line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudTest,

@@ -20,11 +20,6 @@ bool onScreen(Area area) {
     return whole.contains(area.origin) && whole.contains(area.end());
 }
 
-bool overlap(Area a, Area b) {
-    const Vec2 shared = glm::min(a.end(), b.end()) - glm::max(a.origin, b.origin);
-    return shared.x > 0 && shared.y > 0;
-}
-
 float pixelsPerUnit(const Text& text) {
     return std::min(text.transform().scale().x, text.transform().scale().y);
 }
@@ -55,7 +50,7 @@ void checkLabels() {
         if (text->object().parent()->name().starts_with("BW"))
             continue;
         for (const Text* other : seen)
-            EXPECT_FALSE(overlap(inkOf(*text), inkOf(*other))) << text->text << " and " << other->text;
+            EXPECT_FALSE(inkOf(*text).overlaps(inkOf(*other))) << text->text << " and " << other->text;
         seen.push_back(text);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "aircraft/aircraft.h"
 #include "engine/graphics/camera.h"
+#include "engine/input.h"
 #include "scenes/hud/clearing.h"
 #include "scenes/hud/furniture.h"
 #include "scenes/hud/parts.h"
@@ -77,7 +78,9 @@ void PanelFitter::place(Rect& card, const Aircraft& aircraft) {
 
     std::vector<Area> taken;
     hud::Furniture::list(taken);
-    listAircraftAndTag(aircraft, taken);
+    // Whoever clears one departure after another from the hot zone finds the buttons in the same place.
+    if (!clickScript::hotZone().contains(input().pointer()))
+        listAircraftAndTag(aircraft, taken);
 
     const Vec2 size = card.onScreen().size;
     const Area home = Area{pivot - size / 2.0f, size}.widened(gap * hud::scale());

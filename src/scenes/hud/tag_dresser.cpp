@@ -46,9 +46,11 @@ bool awaitsInstruction(const Aircraft& aircraft) {
 }
 
 Colour stripeColour(const Aircraft& aircraft) {
-    if (aircraft.flightPhase == FlightPhase::loading)
-        return theme::faintInk;
-    return aircraft.isDeparture() ? theme::good : arrivalStripe;
+    switch (aircraft.flightPhase) {
+    case FlightPhase::loading: return theme::faintInk;
+    case FlightPhase::requestingTaxi: return theme::accent;
+    default: return aircraft.isDeparture() ? theme::good : arrivalStripe;
+    }
 }
 
 } // namespace

@@ -7,13 +7,12 @@ namespace zv::hud {
 namespace {
 
 const Vec2 plateSize{84, 48};
-constexpr float lineWidth = 2.2f;
+constexpr float lineWidth = 1.8f;
 
-/// White with dark edges, to be seen against sky and concrete alike.
+/// White with a shadow, to be seen against sky and concrete alike.
 void addLeader(Object& panel, std::string name) {
     addRect(panel, std::move(name), {.anchor = anchors::bottom, .size = {lineWidth, 0}})
-        .add<Image>(colours::white,
-                    ImageStyle{.borderWidth = 0.5f, .borderColour = theme::night.withAlpha(0.7f)});
+        .add<Image>(colours::white, ImageStyle{.shadowSize = 2.5f});
 }
 
 void furnishTag(Object& tag) {

@@ -142,8 +142,7 @@ void buildControlsPage(Object& root) {
              "Text (1)"},
         Note{"radars",
              "THE RADARS",
-             "One shows the sky and one the ground. Tap a target to pick it. Drag a radar to move it, or its "
-             "corner to resize it.",
+             "Sky and ground. Tap a target to pick it. On the ground, red wants a runway and orange a clearance. Drag to move, or to resize.",
              {},
              "Text (2)"},
         Note{"toolbar",
@@ -161,8 +160,8 @@ void buildControlsPage(Object& root) {
     theme::addIcon(strip, "Icon", {anchors::left, {18, 0}, Vec2{28}}, Icon::keyboard, theme::accent);
     theme::addLabel(
         strip, "Text", box(62, 6, viewWidth - 80, stripHeight - 12),
-        "With a keyboard: W, A, S, D or the arrows turn the view, and with Shift they fly the sky camera. "
-        "The H key hides the panels. A right click on an aircraft switches its tag.",
+        "With a keyboard: W, A, S, D or the arrows turn the view; with Shift, the letters fly the sky camera. "
+        "H hides the panels. A right click on an aircraft makes its tag see-through.",
         prose(15, anchors::left), proseInk);
     chapter.addTurningButtons(mainMenuFace);
 }
@@ -174,7 +173,7 @@ void buildArrivalsPage(Object& root) {
         Note{"speed", "SLOWER AND FASTER",
              "Open a gap between two arrivals, wide enough to get a departure out."},
         Note{"goAround", "GO AROUND",
-             "Somebody on the runway? Send the arrival up again, then give it a runway."},
+             "Runway not free? Send it up again, then give it a NEW RUNWAY before it flies away."},
         Note{"changeRunway", "NEW RUNWAY",
              "Moves it to any runway in use, or round for another try at the same."},
         Note{nullptr, "EXTEND", "Before it turns final: a longer circuit, which buys you time.",
@@ -227,8 +226,7 @@ void buildScoringPage(Object& root) {
         Note{"stress", "STRESS",
              "It climbs with waiting aircraft, go-arounds and crashes, and eases while traffic flows."},
         Note{"emergency", "EMERGENCIES",
-             "If you have asked for them. Get the aircraft down quickly, and keep its runway free: the crash "
-             "tenders may need it."},
+             "Marked EMR, and yellow on the radar. Some have only three minutes: make it FASTER, and keep its runway free."},
         Note{nullptr, "CRASHES",
              "Slow aircraft give way to each other. Fast ones collide, which ends most kinds of shift.",
              Icon::warning},

@@ -19,7 +19,7 @@ struct TutorialStep {
 constexpr std::array tutorialSteps{
     TutorialStep{
         "tutorial-pick", "TAP AN AIRCRAFT",
-        "READY on its tag means that it wants to leave its gate. Tap the aircraft itself, not the tag."},
+        "An amber rim on a tag means that it is waiting for you. Tap the aircraft itself, not the tag."},
     TutorialStep{"tutorial-taxi", "SEND IT TO A RUNWAY",
                  "It pushes back, taxis out by itself and waits at the hold line until you call it again."},
     TutorialStep{"tutorial-takeoff", "CLEAR IT FOR TAKE-OFF",
@@ -58,8 +58,7 @@ void buildTutorial(Object& root) {
                     "ARRIVALS LAND BY THEMSELVES, WHETHER OR NOT THE RUNWAY IS FREE", heading(18),
                     arrivalColour);
     theme::addLabel(rule, "Text", box(90, 46, 1100, 26),
-                    "Tap one to slow it down, or to send it around. Drag anywhere to look about you, and "
-                    "watch the radar for who is coming.",
+                    "Most come from out of sight: drag to look about you, and watch the upper radar. Tap one there or in the view to slow it down or send it around.",
                     prose(16, anchors::left));
     page.addButton("Back", page.footerLeft(), mainMenuFace, [&screen] { screen.selectIntro(); });
     page.addButton("GotIt", page.footerRight(), {"GOT IT", Icon::check, theme::Tone::primary, 18},
