@@ -21,7 +21,8 @@ struct Area {
     }
     /// Two that only touch do not.
     bool overlaps(const Area& other) const {
-        return origin.x < other.end().x && other.origin.x < end().x && origin.y < other.end().y && other.origin.y < end().y;
+        return origin.x < other.end().x && other.origin.x < end().x && origin.y < other.end().y &&
+               other.origin.y < end().y;
     }
     /// By this much on every side.
     Area widened(float rim) const { return {origin - rim, size + 2 * rim}; }

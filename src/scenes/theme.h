@@ -25,6 +25,8 @@ inline constexpr Colour ink = Colour::hex(0xf1f5fa);
 inline constexpr Colour faintInk = Colour::hex(0x9db0c7);
 inline constexpr Colour inkOnAccent = Colour::hex(0x241703);
 inline constexpr Colour danger = Colour::hex(0xd9503f);
+/// Of an emergency.
+inline constexpr Colour alarm = Colour::hex(0xffe23d);
 inline constexpr Colour good = Colour::hex(0x55d68b);
 
 inline constexpr float panelRadius = 14;

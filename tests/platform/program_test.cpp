@@ -152,15 +152,18 @@ TEST_F(ProgramTest, SaysInOneLineThatThereIsNoSoundCard) {
 TEST_F(ProgramTest, IsPlayedWithTheMouseFromItsMenuIntoAShift) {
     const std::string xDisplay = display();
     Process game = start({xDisplay}, {"--log-level", "debug", "--data-folder", folder / "data"});
-    const auto logged = [&](const std::string& line) { return game.output().find(line) != std::string::npos; };
+    const auto logged = [&](const std::string& line) {
+        return game.output().find(line) != std::string::npos;
+    };
     const auto entered = [&](const std::string& scene) {
-        return eventually([&] { return game.ended() || logged("Entered scene " + scene + "\n"); }) && !game.ended();
+        return eventually([&] { return game.ended() || logged("Entered scene " + scene + "\n"); }) &&
+               !game.ended();
     };
 
     // A twin with no window is played alongside, and says where each button is.
     lab::Rig twin;
     resetGameState();
-    addGameScenes({});
+    addGameScenes();
     twin.load(firstScene);
     const auto playInTwin = [&](std::string_view widget) {
         const Vec2 share = requireObject(widget).require<Rect>().onScreen().centre() / screen().size();
@@ -170,7 +173,8 @@ TEST_F(ProgramTest, IsPlayedWithTheMouseFromItsMenuIntoAShift) {
         return Int2{Vec2{share.x, 1 - share.y} * Vec2{640, 360}};
     };
     const auto click = [&](Int2 at) {
-        Process hand{{"env", xDisplay, "xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y), "click", "1"},
+        Process hand{{"env", xDisplay, "xdotool", "mousemove", std::to_string(at.x), std::to_string(at.y),
+                      "click", "1"},
                      folder / "hand.txt"};
         EXPECT_EQ(hand.exitCode(), 0) << hand.output();
     };

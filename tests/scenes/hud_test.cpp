@@ -229,11 +229,13 @@ TEST_P(HudTest, TagsOfAircraftInTrailStayReadableEvenBehindARadar) {
     dressHud(airfieldOf(Airport::KingstonJamaica));
     const Area face = radar().bg->object().child("Face").require<Rect>().onScreen();
     const Transform& eye = Camera::main().transform();
+    const float focalLength = screen().size().y / 2 / std::tan(glm::radians(Camera::main().fieldOfView / 2));
+    const Vec3 throughFace{(face.centre() - screen().size() / 2.0f) / focalLength, 1};
     std::vector<const Aircraft*> queue;
     for (const Ref<Aircraft>& aircraft : shift().aircraftScriptList) {
         if (aircraft->object().active() && aircraft->flightPhase == requestingTaxi) {
             queue.push_back(aircraft.get());
-            aircraft->transform().setPosition(eye.toWorld(Vec3{0.7f, 0.05f, 1} * (2000.0f + 300 * queue.size())));
+            aircraft->transform().setPosition(eye.toWorld(throughFace * (2000.0f + 300 * queue.size())));
         }
     }
     shift().pauseFunction();
@@ -258,7 +260,8 @@ TEST_P(HudTest, APanelLeavesItsAircraftsTagInSightAndTheTagTellsWhenItWaits) {
     EXPECT_GT(plate.style.borderWidth, 0);
 
     // From here the dispatcher puts the panel squarely on the tag.
-    main().openAircraftPanel(departure, plateOf(departure).centre() - 150.0f * GameManager::screenResAdjustment);
+    main().openAircraftPanel(departure,
+                             plateOf(departure).centre() - 150.0f * GameManager::screenResAdjustment);
     settle();
     const Area card = requireObject("Panel_RequestingTaxi/Panel").require<Rect>().onScreen();
     EXPECT_FALSE(card.overlaps(plateOf(departure)));

@@ -169,7 +169,8 @@ float Fonts::advance(Font font, std::u32string_view letters, std::size_t index) 
         FT_Fixed units = 0;
         FT_Get_Advance(typeface.face, FT_Get_Char_Index(typeface.face, letter), FT_LOAD_NO_SCALE, &units);
         if (next != 0)
-            units += stbtt_GetCodepointKernAdvance(&typeface.kerning, static_cast<int>(letter), static_cast<int>(next));
+            units += stbtt_GetCodepointKernAdvance(&typeface.kerning, static_cast<int>(letter),
+                                                   static_cast<int>(next));
         entry->second = static_cast<float>(units) / typeface.face->units_per_EM;
     }
     return entry->second;

@@ -48,7 +48,9 @@ public:
     }
 
 private:
-    float pitch(std::u32string_view letters, std::size_t index) const { return fonts().advance(style_.font, letters, index) + style_.tracking; }
+    float pitch(std::u32string_view letters, std::size_t index) const {
+        return fonts().advance(style_.font, letters, index) + style_.tracking;
+    }
 
     std::size_t lettersThatFit(std::u32string_view letters, float room) const {
         std::size_t count = 0;

@@ -20,7 +20,8 @@ struct Place {
 
 } // namespace
 
-/// Tries the cheapest place so far; whatever is in the way there suggests four more, one on each of its sides.
+/// Tries the cheapest place so far; whatever is in the way there suggests four more, one on each of its
+/// sides.
 std::optional<Vec2> findClearing(const RoomWanted& wanted, std::span<const Area> taken) {
     const Area& home = wanted.home;
     const Vec2 least = wanted.bounds.origin - home.origin;

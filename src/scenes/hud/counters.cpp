@@ -46,6 +46,8 @@ private:
         shown_ = counter_->text;
         const std::size_t split = std::min(shown_.find("  "), shown_.size());
         caption_->text.assign(shown_, 0, split);
+        if (caption_->text.ends_with(':'))
+            caption_->text.pop_back();
         value_->text.assign(shown_, split);
     }
 
@@ -55,16 +57,30 @@ private:
     std::string shown_;
 };
 
+/// In an emergency the heading turns red, which is hard to read on a dark card, and easy to miss.
+class AlarmLamp : public Component {
+public:
+    AlarmLamp(Image& card, const Text& heading) : card_(card), heading_(heading) {}
+
+private:
+    void update() override { card_->colour = heading_->colour == colours::red ? theme::alarm : theme::panel; }
+
+    Ref<Image> card_;
+    Ref<const Text> heading_;
+};
+
 Object& addTrafficRate(Object& panels) {
     Object& box = addRect(panels, "TrafficRate", {anchors::topLeft});
     const Vec2 offset{margin - boxInset / scale(), fromRulePixels(boxInset) - margin};
     Object& card =
         theme::addPanel(box, "Panel", {anchors::topLeft, offset, {cardWidth, headerHeight}}, cardRadius);
     card.add<Furniture>();
-    theme::addLabel(card, "labelText", {anchors::left, {padding, 0}, {132, headerHeight}},
-                    "TRAFFIC RATE:", {.font = Font::cockpitBold, .size = 15, .align = anchors::left});
+    const Text& heading =
+        theme::addLabel(card, "labelText", {anchors::left, {padding, 0}, {132, headerHeight}},
+                        "TRAFFIC RATE:", {.font = Font::cockpitBold, .size = 15, .align = anchors::left});
     theme::addLabel(card, "trafficRateValueText", {anchors::right, {-padding, 0}, {40, headerHeight}}, "",
                     {.font = Font::cockpitBold, .size = 20, .align = anchors::right}, theme::accent);
+    card.add<AlarmLamp>(card.require<Image>(), heading);
     return box;
 }
 

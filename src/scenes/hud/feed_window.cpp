@@ -1,6 +1,7 @@
 #include "scenes/hud/feed_window.h"
 
 #include "presentation/feed/zor_tweet.h"
+#include "scenes/hud/furniture.h"
 #include "scenes/hud/parts.h"
 #include "state/game_manager.h"
 
@@ -27,6 +28,7 @@ Object& addCard(Object& window) {
     const Vec2 position{0, (margin * cardPixels - shownAt) / windowPixels};
     Object& card = theme::addPanel(window, "Card", {anchors::bottomLeft, position, cardSize});
     card.transform().setLocalScale(Vec3{cardPixels / windowPixels});
+    card.add<hud::Furniture>();
     return card;
 }
 

@@ -2,6 +2,7 @@
 #include "scenes/hud/parts.h"
 
 #include "aircraft/aircraft.h"
+#include "scenes/hud/furniture.h"
 #include "shift/main.h"
 #include "shift/picking.h"
 
@@ -57,6 +58,7 @@ void addHotZoneCue(Object& toolbar, KingstonJamaica& shift) {
     Text& who = theme::addLabel(sign, "Who", {anchors::right, {-14, 0}, {108, 24}}, "",
                                 {.font = Font::cockpitBold, .size = 13, .align = anchors::right},
                                 theme::inkOnAccent.withAlpha(0.8f));
+    sign.add<Furniture>();
     sign.setActive(false);
     toolbar.add<HotZoneCue>(shift.object().require<clickScript>(), sign, who);
 }

@@ -1,6 +1,7 @@
 // The card that slides down from the top edge with a message.
 #include "scenes/hud/parts.h"
 
+#include "scenes/hud/furniture.h"
 #include "shift/achievement_notification.h"
 
 namespace zv::hud {
@@ -22,6 +23,7 @@ void addNotificationWindow(Object& panels, KingstonJamaica& shift) {
 
     Object& window = addRect(panels, "achievementNotification", {anchors::top, {0, screenSize().y}});
     Object& card = theme::addPanel(window, "Card", {anchors::top, Vec2{0, -margin} - restingPlace, size});
+    card.add<Furniture>();
 
     auto& notification = window.add<AchievementNotification>();
     notification.towerCam = shift.object();

@@ -72,7 +72,7 @@ void TagDresser::update() {
     for (Tag& tag : tags_) {
         if (tag.shown()) {
             tag.spot = camera->worldToScreen(tag.aircraft->transform().position());
-            taken_.push_back({Vec2{tag.spot} - anchors::bottom * size, size});
+            taken_.push_back({tag.spot - anchors::bottom * size, size});
         }
     }
     // Always in the same order, so that of two plates it is always the same one that gives way.
@@ -110,9 +110,6 @@ void TagDresser::dress(const Tag& tag) {
     tag.plate->style.borderWidth = awaitsInstruction(aircraft) ? 2 : 0;
     tag.stripe->colour = stripeColour(aircraft).withAlpha(plateAlpha);
     words.style.halo = plateAlpha == 0;
-
-    // Where there is no room for both, the nearer lies on top.
-    tag.canvas->order = aircraft.planeIsSelected ? -1 : -2 - static_cast<int>(tag.spot.z);
 }
 
 void TagDresser::makeRoomFor(Tag& tag) {
@@ -131,11 +128,15 @@ void TagDresser::makeRoomFor(Tag& tag) {
 
     tag.shift = tag.seen ? glm::mix(tag.shift, tag.goal, glide) : tag.goal;
     tag.panel->setPivot(anchors::bottom - tag.shift / size);
+
+    // A leader passes behind the plates below its own.
+    const int height = std::max(static_cast<int>(home.origin.y + tag.shift.y), 0);
+    tag.canvas->order = tag.aircraft->planeIsSelected ? -1 : -2 - height;
 }
 
 /// From the nearest point of the plate, in the panel's own space.
 void TagDresser::drawLeader(const Tag& tag) {
-    const Vec2 aircraft{tag.panel->transform().toLocal(tag.spot)};
+    const Vec2 aircraft{tag.panel->transform().toLocal({tag.spot, 0})};
     const Area plate = tag.panel->local().widened(-platePadding.y / 2);
     const Vec2 from = glm::clamp(aircraft, plate.origin, plate.end());
     const float length = glm::distance(from, aircraft) - leaderShortfall * glm::length(aircraft);

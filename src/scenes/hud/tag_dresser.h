@@ -1,6 +1,6 @@
-/// Makes the data tags easy to read. Each plate fits its words and contrasts with their colour; a stripe tells
-/// arrivals from departures, and a rim who is waiting for the player. A plate that would cover another, an
-/// aircraft or a radar slides off its pivot to the nearest free place, and its leader follows.
+/// Makes the data tags easy to read. Each plate fits its words and contrasts with their colour; a stripe
+/// tells arrivals from departures, and a rim who is waiting for the player. A plate that would cover another,
+/// an aircraft or a radar slides off its pivot to the nearest free place, and its leader follows.
 #pragma once
 
 #include "engine/ui/canvas.h"
@@ -24,8 +24,8 @@ private:
         /// The aircraft shows one of them.
         std::array<Ref<Rect>, 3> leaders;
 
-        /// The rest is in screen pixels. The aircraft, with its depth.
-        Vec3 spot{0};
+        /// Where the aircraft is. This and the rest are in screen pixels.
+        Vec2 spot{0};
         /// Of the plate from its pivot: the one that it is making for, and the one that it has reached.
         Vec2 goal{0};
         Vec2 shift{0};

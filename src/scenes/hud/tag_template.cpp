@@ -26,15 +26,15 @@ void furnishTag(Object& tag) {
     Object& plate = addRect(panel, "Image", Layout::fill());
     plate.add<Image>(theme::night, ImageStyle{.cornerRadius = 5, .borderColour = theme::accent});
     plate.add<CanvasGroup>().alpha = 0.92f;
-    addRect(panel, "box", {.anchor = anchors::left, .position = {4, 0}, .size = {2.5f, -10}, .stretch = {0, 1}})
+    addRect(panel, "box",
+            {.anchor = anchors::left, .position = {4, 0}, .size = {2.5f, -10}, .stretch = {0, 1}})
         .add<Image>(theme::faintInk, ImageStyle{.cornerRadius = 1.5f});
 
     theme::addLabel(panel, "SuperText", {anchors::left, {10, 0}, {120, 60}}, "",
                     {.font = Font::cockpitBold, .size = 11.5f, .align = anchors::left, .lineSpacing = 1.14f},
                     colours::white);
     theme::addLabel(panel, "EmrText", {anchors::top, {0, 0}, {60, 20}, anchors::bottom}, "",
-                    {.font = Font::cockpitBold, .size = 15, .tracking = 0.1f, .halo = true},
-                    Colour::hex(0xffe23d));
+                    {.font = Font::cockpitBold, .size = 15, .tracking = 0.1f, .halo = true}, theme::alarm);
 }
 
 } // namespace

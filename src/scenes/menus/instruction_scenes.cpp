@@ -142,7 +142,8 @@ void buildControlsPage(Object& root) {
              "Text (1)"},
         Note{"radars",
              "THE RADARS",
-             "Sky and ground. Tap a target to pick it. On the ground, red wants a runway and orange a clearance. Drag to move, or to resize.",
+             "Sky and ground. Tap a target to pick it. On the ground, red wants a runway and orange a "
+             "clearance. Drag to move, or to resize.",
              {},
              "Text (2)"},
         Note{"toolbar",
@@ -158,11 +159,11 @@ void buildControlsPage(Object& root) {
 
     Object& strip = chapter.addStrip();
     theme::addIcon(strip, "Icon", {anchors::left, {18, 0}, Vec2{28}}, Icon::keyboard, theme::accent);
-    theme::addLabel(
-        strip, "Text", box(62, 6, viewWidth - 80, stripHeight - 12),
-        "With a keyboard: W, A, S, D or the arrows turn the view; with Shift, the letters fly the sky camera. "
-        "H hides the panels. A right click on an aircraft makes its tag see-through.",
-        prose(15, anchors::left), proseInk);
+    theme::addLabel(strip, "Text", box(62, 6, viewWidth - 80, stripHeight - 12),
+                    "With a keyboard: W, A, S, D or the arrows turn the view; with Shift, the letters fly "
+                    "the sky camera. "
+                    "H hides the panels. A right click on an aircraft makes its tag see-through.",
+                    prose(15, anchors::left), proseInk);
     chapter.addTurningButtons(mainMenuFace);
 }
 
@@ -226,7 +227,8 @@ void buildScoringPage(Object& root) {
         Note{"stress", "STRESS",
              "It climbs with waiting aircraft, go-arounds and crashes, and eases while traffic flows."},
         Note{"emergency", "EMERGENCIES",
-             "Marked EMR, and yellow on the radar. Some have only three minutes: make it FASTER, and keep its runway free."},
+             "Marked EMR, and yellow on the radar. Some have only three minutes: make it FASTER, and keep "
+             "its runway free."},
         Note{nullptr, "CRASHES",
              "Slow aircraft give way to each other. Fast ones collide, which ends most kinds of shift.",
              Icon::warning},

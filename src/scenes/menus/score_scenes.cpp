@@ -47,7 +47,8 @@ void addResult(Object& card, SubmitScore& screen) {
 void addForm(Object& card, SubmitScore& screen, bool serverIsSet) {
     constexpr float width = cardWidth - 2 * padding;
     theme::addLabel(card, "Prompt", box(padding, 318, width, 24),
-                    serverIsSet ? "YOUR NAME FOR THE ONLINE TABLES" : "NO SCORE SERVER IS SET, SO NOTHING WILL BE SENT",
+                    serverIsSet ? "YOUR NAME FOR THE ONLINE TABLES"
+                                : "NO SCORE SERVER IS SET, SO NOTHING WILL BE SENT",
                     heading(15), serverIsSet ? theme::faintInk : theme::accent);
     TextField& name = theme::addTextField(card, "Name", box(padding, 348, width, 64), "Type your name", 26);
     Button& send = theme::addButton(card, "Submit", box(padding, 428, width, 64),
@@ -80,17 +81,18 @@ HighScores::Row addTableRow(Object& card, std::size_t index, const std::string& 
     return labels;
 }
 
-/// Over the tables, which would otherwise stay empty with no word of why.
+/// In place of the tables, which would otherwise stay empty with no word of why.
 void addNoServerNotice(Object& sheet) {
     constexpr float width = 560;
-    Object& card = theme::addPanel(sheet, "NoServer", {.size = {width, 200}});
-    card.require<Image>().colour = theme::raised;
+    Object& card = addCard(sheet, "NoServer", {.size = {width, 200}});
     theme::addIcon(card, "Icon", {anchors::top, {0, -22}, Vec2{44}}, Icon::cloudOff, theme::accent);
-    theme::addLabel(card, "Title", box(0, 74, width, 30), "NO SCORE SERVER IS SET", heading(22, anchors::centre));
-    theme::addLabel(card, "Text", box(padding, 112, width - 2 * padding, 68),
-                    "Your best shifts are kept on this device, under YOUR SCORES. To compete online, start the game "
-                    "with the options --submit-server and --tables-server.",
-                    prose(16, anchors::top), proseInk);
+    theme::addLabel(card, "Title", box(0, 74, width, 30), "NO SCORE SERVER IS SET",
+                    heading(22, anchors::centre));
+    theme::addLabel(
+        card, "Text", box(padding, 112, width - 2 * padding, 68),
+        "Your best shifts are kept on this device, under YOUR SCORES. To compete online, start the game "
+        "with the options --submit-server and --tables-server.",
+        prose(16, anchors::top), proseInk);
 }
 
 } // namespace
@@ -126,6 +128,7 @@ void buildHighScores(Object& root, HighScores& screen) {
                         days == 1 ? "LAST 24 HOURS" : fmt::format("LAST {} DAYS", days), heading(17));
         for (std::size_t row = 0; row < screen.tables[table].size(); ++row)
             screen.tables[table][row] = addTableRow(card, row, std::to_string(100 * table + row + 1));
+        card.setActive(screen.hasServer());
     }
     if (!screen.hasServer())
         addNoServerNotice(page.sheet());

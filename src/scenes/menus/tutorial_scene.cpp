@@ -58,7 +58,8 @@ void buildTutorial(Object& root) {
                     "ARRIVALS LAND BY THEMSELVES, WHETHER OR NOT THE RUNWAY IS FREE", heading(18),
                     arrivalColour);
     theme::addLabel(rule, "Text", box(90, 46, 1100, 26),
-                    "Most come from out of sight: drag to look about you, and watch the upper radar. Tap one there or in the view to slow it down or send it around.",
+                    "Most come from out of sight: drag to look about you, and watch the upper radar. Tap one "
+                    "there or in the view to slow it down or send it around.",
                     prose(16, anchors::left));
     page.addButton("Back", page.footerLeft(), mainMenuFace, [&screen] { screen.selectIntro(); });
     page.addButton("GotIt", page.footerRight(), {"GOT IT", Icon::check, theme::Tone::primary, 18},

@@ -4,6 +4,7 @@
 #include "engine/store.h"
 #include "frontend/menus/intro.h"
 #include "leaderboards/high_scores.h"
+#include "scenes/scenes.h"
 #include "state/game_manager.h"
 #include "state/records.h"
 #include "state/stats.h"
@@ -83,6 +84,14 @@ Action afterShift(Airport airport, GameMode mode) {
     };
 }
 
+/// The rig has no network, so nothing is ever sent.
+Action online(Action then) {
+    return [then = std::move(then)](Rig& rig) {
+        addGameScenes({.submit = "http://scores.invalid", .tables = "http://scores.invalid"});
+        then(rig);
+    };
+}
+
 MenuView view(const std::string& scene, std::string what = {}, const Action& before = {},
               const Action& after = {}) {
     return {scene, std::move(what), [=](Rig& rig) {
@@ -104,10 +113,11 @@ std::vector<MenuView> menuViews() {
         view("LocalHighScores", "full", fillRecords),
         view("CareerStats", "full", fillRecords),
         view("CareerStatsExplained", "erase", {}, tapping("Erase")),
-        view("SubmitScore", "points", afterShift(Airport::Boston, GameMode::move100),
+        view("SubmitScore", "points", online(afterShift(Airport::Boston, GameMode::move100)),
              [](Rig& rig) { rig.type("Hold Short Harriet"); }),
         view("SubmitScore", "fire", afterShift(Airport::Castlegar, GameMode::largeFire)),
-        view("HighScores", "full", afterShift(Airport::RavodEdivider, GameMode::continuousPlay), fillTables),
+        view("HighScores", "full", online(afterShift(Airport::RavodEdivider, GameMode::continuousPlay)),
+             fillTables),
     };
     for (const char* scene : {"Intro", "Tutorial", "Instructions", "Instructions2", "Instructions3",
                               "Instructions4", "ChooseLevel", "Settings", "LocalHighScores", "CareerStats",
