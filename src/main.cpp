@@ -49,6 +49,7 @@ void play(const Options& options) {
                    .noticePicture = options.noticePicture});
     scenes().load(firstScene);
     runMainLoop(engine, window);
+    saveShiftInProgress();
 }
 
 } // namespace

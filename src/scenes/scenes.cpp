@@ -2,6 +2,7 @@
 
 #include "scenes/airport/airport_scene.h"
 #include "scenes/menus/screens.h"
+#include "state/game_manager.h"
 
 namespace zv {
 
@@ -9,6 +10,11 @@ void addGameScenes(const Servers& servers) {
     menus::addScenes(servers);
     for (const Airport airport : allAirports)
         scenes().add(std::string{nameOf(airport)}, [airport] { return airportScene(airport); });
+}
+
+void saveShiftInProgress() {
+    if (GameManager::activeAirport)
+        GameManager::saveScore();
 }
 
 } // namespace zv

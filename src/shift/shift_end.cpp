@@ -5,6 +5,7 @@
 #include "aircraft/emergency_services.h"
 #include "aircraft/sound_player.h"
 #include "engine/clock.h"
+#include "engine/graphics/camera.h"
 #include "engine/strings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -98,6 +99,8 @@ void KingstonJamaica::replay() {
     popupGameOver->setActive(false);
     main_->settingsWindowActive = false;
     replayFrameCount = 0;
+    // The crash turned only the tower's view, and neither up nor down.
+    Camera::main().transform().lookAt(wrecks_[0].explosion->transform().position());
     for (const Ref<Aircraft>& ac : aircraftScriptList) {
         if (ac->object().active() || ac->enabledForReplay) {
             ac->object().setActive(true);

@@ -8,7 +8,9 @@
 #include "routes/airfield/airfield_file.h"
 #include "scenes/hud/hud.h"
 #include "scenes/hud/parts.h"
+#include "scenes/scenes.h"
 #include "shift/picking.h"
+#include "state/records.h"
 #include "state/stats.h"
 
 namespace zv {
@@ -171,11 +173,21 @@ TEST_P(HudTest, ACrashEndsTheShiftAndItsReplayCanBeWatched) {
     EXPECT_FALSE(requireObject("UI/Panels/TrafficRate").shown());
     EXPECT_TRUE(onScreen("PopupGameOver/Panel")) << "even in the full-screen view";
 
+    Camera::main().transform().rotateWorld(axisY, 180);
     press("ReplayButton");
     EXPECT_TRUE(requireObject("ReplayBanner").shown());
+    const Vec3 seenAt = Camera::main().worldToScreen(victim.transform().position());
+    EXPECT_TRUE(seenAt.z > 0 && Area{.size = screen().size()}.contains(seenAt));
     EXPECT_TRUE(victim.object().active());
     EXPECT_TRUE(rig->waitUntil([] { return gameClock().rate() == 0; }, 20));
     EXPECT_EQ(shift().gameOverTitleText->text, "A CRASH HAS ENDED YOUR SHIFT");
+}
+
+TEST_P(HudTest, ARecordSurvivesTheClosingOfTheWindow) {
+    beginShift();
+    Stats::sessionLandings = 7;
+    saveShiftInProgress();
+    EXPECT_EQ(store().getFloat(bestResultKey(GameManager::airport, GameManager::gameMode)), 7);
 }
 
 TEST_P(HudTest, APanelStaysOnTheScreenWhereverItIsOpened) {

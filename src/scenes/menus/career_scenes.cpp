@@ -36,7 +36,7 @@ constexpr std::array careerColumns{
     CareerColumn{&CareerStats::Figures::ppc, "ppc", "PLANES / CRASH", Icon::insights,
                  "How many planes you move for each crash. Higher is safer.", 600},
     CareerColumn{&CareerStats::Figures::time, "time", "TIME ON DUTY", Icon::schedule,
-                 "Days, hours and minutes spent in the tower.", 760},
+                 "Hours, minutes and seconds in the tower, counted by the minute.", 760},
     CareerColumn{
         &CareerStats::Figures::competence, "competence", "COMPETENCE", Icon::militaryTech,
         "From 0 to 100. It takes 40 planes to make up for each crash. The total is the average of all eight "

@@ -84,7 +84,7 @@ HighScores::Row addTableRow(Object& card, std::size_t index, const std::string& 
 /// In place of the tables, which would otherwise stay empty with no word of why.
 void addNoServerNotice(Object& sheet) {
     constexpr float width = 560;
-    Object& card = addCard(sheet, "NoServer", {.size = {width, 200}});
+    Object& card = theme::addPanel(sheet, "NoServer", {.size = {width, 200}});
     theme::addIcon(card, "Icon", {anchors::top, {0, -22}, Vec2{44}}, Icon::cloudOff, theme::accent);
     theme::addLabel(card, "Title", box(0, 74, width, 30), "NO SCORE SERVER IS SET",
                     heading(22, anchors::centre));
