@@ -101,7 +101,7 @@ void addPilotCamera(Object& aircraft, const Airframe& airframe, const Fuselage& 
     Object& eye = addFitting(aircraft, "PilotCam", airframe.placed({0, height, -station}));
     eye.transform().setLocalEulerAngles({7, 0, 0});
     auto& camera = eye.add<Camera>();
-    camera.nearClip = 0.8f;
+    camera.nearClip = 1.5f;
     camera.setEnabled(false);
 }
 

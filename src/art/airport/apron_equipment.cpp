@@ -169,8 +169,12 @@ private:
         const auto onConcrete = [&](Vec2 corner) {
             return field_.onApron(corner) && !site_.builtOn(corner, 0);
         };
-        if (!std::ranges::all_of(outline, onConcrete) || !claim(bay.origin, 8))
+        const auto overlaps = [&](const plan::Frame& other) {
+            return glm::all(glm::lessThan(glm::abs(other.measure(bay.origin)), Vec2{baySize.y, baySize.x}));
+        };
+        if (!std::ranges::all_of(outline, onConcrete) || std::ranges::any_of(bays_, overlaps) || !claim(bay.origin, 8))
             return;
+        bays_.push_back(bay);
         ground_.smallPrint.paint(paving::white).strip(outline, 0.6f, pavementLevel, true);
         smudge(ground_.stains, bay, baySize * 0.6f, paving::black.withAlpha(0.4f), pavementLevel);
         const Fabric::Placed placed(fabric_, atHeight(bay.origin, pavementLevel), bay.heading);
@@ -183,6 +187,7 @@ private:
     const Airfield& field_;
     Random random_;
     std::vector<Vec2> used_;
+    std::vector<plan::Frame> bays_;
 };
 
 } // namespace

@@ -65,7 +65,7 @@ void markEnvelope(Groundwork& ground, const Airfield& field, const Stand& stand)
                });
     };
     for (const Outline& line : stretches(looped(envelopeOf(stand)), 4, own))
-        stroke(ground.markings.paint(paving::red), line, 2);
+        stroke(ground.markings.paint(paving::red), line, 1.3f);
 }
 
 void markNumber(MeshBuilder& layer, const Stand& stand) {

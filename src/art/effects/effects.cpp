@@ -75,6 +75,8 @@ std::vector<Emitter> blast() {
     return {smoke, fireball, heart, sparks, flash};
 }
 
+constexpr Colour stormLight = Colour::hex(0xcfcaff);
+
 /// A jagged stroke downward from `from`, which now and then forks.
 void stroke(MeshBuilder& mesh, Vec3 from, Vec3 drift, float radius, int joints, Random& random) {
     constexpr float drop = 170;
@@ -82,7 +84,8 @@ void stroke(MeshBuilder& mesh, Vec3 from, Vec3 drift, float radius, int joints, 
     for (int joint = 0; joint < joints && from.y > 0; ++joint) {
         const auto jag = [&] { return random.range(-0.7f, 0.7f) * drop; };
         const Vec3 to = from + drift + Vec3{jag(), -drop, jag()};
-        mesh.tube(from, to, radius, radius * 0.94f, 3);
+        mesh.paint(colours::white).tube(from, to, radius * 0.6f, radius * 0.56f, 3);
+        mesh.paint(stormLight.withAlpha(0.16f)).tube(from, to, radius * 1.7f, radius * 1.6f, 4);
         radius *= 0.94f;
         if (radius > 2 * thinnest && random.range(0, 3) == 0)
             stroke(mesh, to, atHeight(headingVector(random.range(0.0f, 360.0f)) * drop * 0.7f, 0), radius / 2,
@@ -92,28 +95,32 @@ void stroke(MeshBuilder& mesh, Vec3 from, Vec3 drift, float radius, int joints, 
 }
 
 /// The cloud from which a bolt comes, lit from within. It faces the middle of the storm.
-void cloudGlow(MeshBuilder& mesh, Vec3 centre) {
-    constexpr Colour light = Colour::hex(0xcfcaff);
+void cloudGlow(MeshBuilder& mesh, Vec3 centre, Random& random) {
+    constexpr int lobes = 7;
     const Vec3 across = glm::normalize(glm::cross(axisY, centre));
-    const std::uint32_t middle = mesh.vertex({.position = centre, .colour = light.withAlpha(0.85f)});
     const Outline rim = circleOutline(Vec2{0}, 1, 14);
-    for (const Vec2 point : rim)
-        mesh.vertex({.position = centre + across * (point.x * 1300) + axisY * (point.y * 520),
-                     .colour = light.withAlpha(0)});
-    for (std::uint32_t i = 0; i < rim.size(); ++i)
-        mesh.triangle(middle, middle + 1 + i, middle + 1 + (i + 1) % static_cast<std::uint32_t>(rim.size()));
+    const auto corners = static_cast<std::uint32_t>(rim.size());
+    for (int lobe = 0; lobe < lobes; ++lobe) {
+        const Vec3 heart = centre + across * random.range(-600.0f, 600.0f) + axisY * random.range(-120.0f, 200.0f);
+        const float size = random.range(500.0f, 1300.0f);
+        const std::uint32_t middle = mesh.vertex({.position = heart, .colour = stormLight.withAlpha(0.2f)});
+        for (const Vec2 point : rim)
+            mesh.vertex({.position = heart + (across * point.x + axisY * point.y * 0.45f) * size,
+                         .colour = stormLight.withAlpha(0)});
+        for (std::uint32_t i = 0; i < corners; ++i)
+            mesh.triangle(middle, middle + 1 + i, middle + 1 + (i + 1) % corners);
+    }
 }
 
 SharedMesh buildBolts() {
     constexpr int bolts = 5;
     constexpr float cloudBase = 2200;
     MeshBuilder mesh;
-    mesh.paint(colours::white);
     Random random(5);
     for (int i = 0; i < bolts; ++i) {
         const Vec2 foot =
             headingVector(360.0f * static_cast<float>(i) / bolts + 20) * random.range(3600.0f, 4800.0f);
-        cloudGlow(mesh, atHeight(foot, cloudBase));
+        cloudGlow(mesh, atHeight(foot, cloudBase), random);
         stroke(mesh, atHeight(foot, cloudBase), Vec3{0}, 18, 13, random);
     }
     return mesh.finish();
@@ -125,14 +132,14 @@ ParticleEffect& addTyreSmoke(Object& parent) {
     constexpr Colour smoke = Colour::hex(0xe9edf2);
     const Emitter puffs{.burst = 18,
                         .lifetime = {1.6f, 3},
-                        .offset = {0, -12, 0},
+                        .offset = {0, -13.5f, 0},
                         .radius = 5,
                         .spread = 90,
-                        .speed = {10, 42},
-                        .acceleration = {1, 3, 0},
+                        .speed = {6, 24},
+                        .acceleration = {3, 0.5f, 0},
                         .drag = 1.3f,
-                        .size = {7, 11},
-                        .growth = 3,
+                        .size = {6, 9},
+                        .growth = 2.8f,
                         .colours = {smoke.withAlpha(0.75f), smoke.withAlpha(0.35f), smoke.withAlpha(0)}};
     return parent.addChild("tireSmoke", outOfSight).add<ParticleEffect>(std::vector{puffs});
 }

@@ -12,6 +12,7 @@ constexpr float landLevel = Landscape::landLevel;
 constexpr float seaLevel = Landscape::seaLevel;
 constexpr float usualBeach = 58;
 constexpr Colour foam = Colour::hex(0xf4fbfb);
+constexpr Colour asphalt = Colour::hex(0x70737a);
 constexpr Colour concrete = Colour::hex(0xc4c1b8);
 
 /// One line of a shore's cross-section.
@@ -136,6 +137,30 @@ void addOpenCountry(MeshBuilder& mesh, std::array<Vec2, 3> corners, const Landsc
     addOpenCountry(mesh, {middle, corners[1], corners[2]}, landscape, reach);
 }
 
+/// The level road is buried where the ground rises, so there it is laid again over the slope.
+void climbHills(Site& site, const Road& road) {
+    constexpr float stride = 70;
+    constexpr float reach = 12000;
+    const Outline outward = mitres(road.line, false);
+    for (std::size_t leg = 1; leg < road.line.size(); ++leg) {
+        const float steps = std::ceil(glm::distance(road.line[leg - 1], road.line[leg]) / stride);
+        const auto kerb = [&](int step, float side) {
+            const float share = static_cast<float>(step) / steps;
+            return glm::mix(road.line[leg - 1], road.line[leg], share) +
+                   glm::mix(outward[leg - 1], outward[leg], share) * (side * road.width / 2);
+        };
+        // Clear of the slope by more than depth can be told apart from the airfield.
+        const auto laid = [&](Vec2 point) { return site.onGround(point) + axisY * (site.rangeOf(point) / 1500); };
+        for (int step = 0; step < static_cast<int>(steps); ++step) {
+            const Vec2 from = kerb(step, 0);
+            if (site.rangeOf(from) > reach || (site.relief.levelAt(from) && site.relief.levelAt(kerb(step + 1, 0))))
+                continue;
+            site.tiles.at(from).plants.paint(asphalt).face(
+                {laid(kerb(step, -1)), laid(kerb(step + 1, -1)), laid(kerb(step + 1, 1)), laid(kerb(step, 1))});
+        }
+    }
+}
+
 } // namespace
 
 float reachOfGrounds(const Landscape& landscape) {
@@ -183,9 +208,8 @@ void addLand(Object& parent, const Landscape& landscape) {
     addMesh(parent, "Land", mesh, flat(GroundLayer::land));
 }
 
-void addRoads(Object& parent, const Landscape& landscape) {
-    constexpr Colour asphalt = Colour::hex(0x70737a);
-
+void addRoads(Object& parent, Site& site) {
+    const Landscape& landscape = site.landscape;
     MeshBuilder mesh{MeshBuilder::Edges::soft};
     if (!landscape.grounds.empty()) {
         Outline track = mitres(landscape.grounds, true);
@@ -196,6 +220,7 @@ void addRoads(Object& parent, const Landscape& landscape) {
     for (const Road& road : landscape.roads) {
         mesh.paint(asphalt).strip(road.line, road.width, landLevel);
         mesh.paint(lerp(asphalt, concrete, 0.6f)).strip(road.line, road.width * 0.05f, landLevel);
+        climbHills(site, road);
     }
     Material material = flat(GroundLayer::roads, Surface::marking);
     material.blend = Blend::alpha;

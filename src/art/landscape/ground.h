@@ -16,6 +16,6 @@ void addLand(Object& parent, const Landscape& landscape);
 /// Fields, the floor of the woods, and the airfield's grass, mown along its first runway.
 void addGroundCover(Object& parent, const Site& site, const Airfield& field);
 /// The roads, and the one round the inside of the fence.
-void addRoads(Object& parent, const Landscape& landscape);
+void addRoads(Object& parent, Site& site);
 
 } // namespace zv

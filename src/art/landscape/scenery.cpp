@@ -73,7 +73,7 @@ ScenePlan landscapeStages(Airport airport) {
         addLand(parent, made->landscape);
         addGroundCover(parent, *made, airfieldOf(airport));
         addStreets(parent, *made);
-        addRoads(parent, made->landscape);
+        addRoads(parent, *made);
         addTraffic(parent.addChild("Traffic"), made->landscape);
     });
     stage([](std::optional<Site>& made, Object&) {

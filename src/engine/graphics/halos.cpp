@@ -9,6 +9,8 @@ namespace {
 
 /// The least radius on the screen, in shares of the view's height, for each unit of its true radius.
 constexpr float leastShare = 0.0011f;
+/// In sunshine halos are gone where the view is this many units high: far off they would only be clutter.
+constexpr float seenByDay = 1200;
 /// Lamps pierce the murk: they fade as if only this share as far away.
 constexpr float piercing = 0.42f;
 
@@ -18,11 +20,12 @@ void Halos::paint(BillboardBrush& brush) const {
     const Viewpoint& viewpoint = brush.viewpoint;
     const Area cell = cellOf(Motif::glow, 0);
     for (const Halo& halo : halos_) {
-        float strength = lerp(halo.byDay, 1, brush.lighting.wetness);
+        const Vec3 place = transform().toWorld(halo.position);
+        const float viewHeight = viewpoint.heightAt(place);
+        float strength = lerp(halo.byDay * smoothStep(seenByDay, seenByDay / 3, viewHeight), 1, brush.lighting.wetness);
         if (strength <= 0)
             continue;
-        const Vec3 place = transform().toWorld(halo.position);
-        const float radius = std::max(halo.radius, halo.radius * leastShare * viewpoint.heightAt(place));
+        const float radius = halo.radius * std::max(1.0f, leastShare * viewHeight);
         const float distance = glm::distance(place, viewpoint.eye);
         if (distance < 4 * radius || !viewpoint.sees({place, radius}))
             continue;

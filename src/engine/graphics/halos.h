@@ -20,7 +20,7 @@ struct Halo {
     float radius = 1;
     /// The way that a beam points, in the object's space. Without one the lamp shines all round.
     Vec3 beam{0};
-    /// The share of its strength that shows in sunshine.
+    /// The share of its strength that shows in sunshine, from near by.
     float byDay = 0;
 };
 

@@ -13,6 +13,7 @@
 #include "shift/emergency.h"
 #include "shift/fire_truck.h"
 #include "shift/kingston_jamaica.h"
+#include "shift/main.h"
 
 #include <fmt/core.h>
 
@@ -63,6 +64,8 @@ public:
         for (int step = 0; step < 3; ++step)
             shift_.step();
     }
+
+    void shoot(std::string_view what) { album_.shoot(what); }
 
     void shoot(std::string_view what, Vec3 subject, float span) {
         aim(subject, span);
@@ -115,7 +118,11 @@ void watchFire(Spotter& spotter, EmergencyType type, std::string_view what) {
     spotter.waitUntil([&] { return flight.flightPhase == FlightPhase::flare; });
     spotter.shoot(what, flight, 400);
     const auto& tender = spotter.controller().fireTruck1->require<FireTruck>();
-    spotter.waitUntil([&] { return tender.fireTruckState == FireTruck::FireTruckState::attend; });
+    using enum FireTruck::FireTruckState;
+    spotter.waitUntil([&] { return tender.fireTruckState == respond; });
+    spotter.wait(6);
+    spotter.shoot(fmt::format("{}-evacuation", what), flight, 180);
+    spotter.waitUntil([&] { return tender.fireTruckState == attend; });
     spotter.wait(6);
     spotter.shoot(fmt::format("{}-tenders", what), flight, 330);
 }
@@ -170,13 +177,19 @@ void watchStorm(Spotter& spotter) {
     spotter.shoot("lightning", view.position() + view.forward() + axisY * 0.2f, 1);
 }
 
-/// From just above each stand, as no player can.
+/// From just above each stand, as no player can, and from the cockpit of whatever is parked there.
 void inspectStands(Spotter& spotter, const Airfield& field) {
     spotter.wait(1);
     for (const Stand& stand : field.stands) {
         Camera::main().transform().setPosition(atHeight(stand.frame.at(-110, -150), 130));
         spotter.shoot(fmt::format("stand-{}", stand.gate), atHeight(stand.frame.at(20, 10), 0), 150);
     }
+    spotter.controller().cam1->setEnabled(false);
+    for (const Ref<Aircraft>& aircraft : spotter.controller().aircraftScriptList)
+        if (aircraft->live() && aircraft->gate > 0) {
+            Main::instance->setPilotView(&aircraft->object());
+            spotter.shoot(fmt::format("stand-{}-pilot", aircraft->gate));
+        }
 }
 
 } // namespace
