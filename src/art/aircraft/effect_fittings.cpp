@@ -36,10 +36,10 @@ void addFires(Aircraft& aircraft, const Airframe& airframe) {
     const float size = 6.5f + airframe.body.height;
 
     aircraft.engine_fire = addHidden(object, "engine_fire", exhaust);
-    burnWhenShown(*aircraft.engine_fire, blaze(size));
+    burnWhenShown(*aircraft.engine_fire, blaze(size * 1.2f));
     aircraft.cabin_fire = addHidden(object, "cabin_fire", roof);
     burnWhenShown(*aircraft.cabin_fire, blaze(size * 1.15f));
-    aircraft.smoke = addHidden(object, "smoke", glm::mix(exhaust, roof, 0.4f));
+    aircraft.smoke = addHidden(object, "smoke", glm::mix(exhaust, roof, 0.4f) + axisY * (size * 0.6f));
     aircraft.smoke->add<ParticleEffect>(std::vector{smokeColumn(13, 24, 6, soot)});
 }
 

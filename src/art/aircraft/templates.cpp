@@ -93,11 +93,12 @@ void addSymbols(Object& aircraft) {
 /// Over the flight deck, and just so high that the nose is in the picture and yet hides no runway.
 void addPilotCamera(Object& aircraft, const Airframe& airframe, const Fuselage& fuselage) {
     constexpr float sightSlope = 0.46f;
-    const float station = fuselage.glazing().to + 1.6f;
-    float height = 0;
-    for (const Fuselage::Section& section : fuselage.sections())
-        if (section.station < station)
-            height = std::max(height, section.top + (station - section.station) * sightSlope);
+    const auto brow = std::ranges::max(fuselage.sections(), {}, [](const Fuselage::Section& section) {
+        return section.top - section.station * sightSlope;
+    });
+    const float behindBrow = std::max(brow.station, fuselage.glazing().to) - brow.station + 1.6f + airframe.body.height * 0.15f;
+    const float station = brow.station + behindBrow;
+    const float height = brow.top + behindBrow * sightSlope;
     Object& eye = addFitting(aircraft, "PilotCam", airframe.placed({0, height, -station}));
     eye.transform().setLocalEulerAngles({7, 0, 0});
     auto& camera = eye.add<Camera>();

@@ -127,6 +127,13 @@ void watchFire(Spotter& spotter, EmergencyType type, std::string_view what) {
     spotter.shoot(fmt::format("{}-tenders", what), flight, 330);
 }
 
+void strewDebris(Spotter& spotter, DebrisSize size, Vec3 place) {
+    Object& debris = instantiate(debrisPrefab(size), place, noRotation);
+    spotter.wait(4);
+    spotter.shoot(fmt::format("debris-{}", static_cast<int>(size) + 1), place + axisY * 20.0f, 220);
+    debris.destroy();
+}
+
 void watchCrash(Spotter& spotter) {
     Aircraft& flight = spotter.waitForAirliner(FlightPhase::landingRoll);
     spotter.waitUntil([&] { return flight.speed < 60; });
@@ -139,13 +146,9 @@ void watchCrash(Spotter& spotter) {
     spotter.shoot("wreck", place + facing * axisZ * 70.0f, 300);
     spotter.wait(11);
 
-    constexpr int sizes = static_cast<int>(DebrisSize::debris_floater) + 1;
-    for (int size = 0; size < sizes; ++size) {
-        Object& debris = instantiate(debrisPrefab(static_cast<DebrisSize>(size)), place, facing);
-        spotter.wait(4);
-        spotter.shoot(fmt::format("debris-{}", size + 1), place + axisY * 20.0f, 220);
-        debris.destroy();
-    }
+    using enum DebrisSize;
+    for (const DebrisSize size : {debris747, debris767, debris757, debris320, debrisDH8})
+        strewDebris(spotter, size, place);
 }
 
 void watchForestFire(Spotter& spotter) {
@@ -167,6 +170,7 @@ void watchHarbour(Spotter& spotter) {
     spotter.shoot("berth", flight, 90);
     spotter.waitUntil([&] { return flight.flightPhase != FlightPhase::loading && flight.speed != 0; });
     spotter.film("casting-off", flight, 90, 4, 3);
+    strewDebris(spotter, DebrisSize::debris_floater, flight.transform().position());
 }
 
 void watchStorm(Spotter& spotter) {
