@@ -75,8 +75,16 @@ SharedMesh buildCab() {
     mesh.tube({0, -0.5f, -cabDepth}, {0, tunnelHeight + 0.6f, -cabDepth}, 2.7f, 2.7f, 8);
     mesh.box({0, 1.9f, -2.8f}, {4, 4.6f, 3});
     mesh.paint(glazing, finish::glassGloss).box({0, 2.5f, -2.1f}, {4.12f, 1.4f, 1.1f});
-    mesh.paint(finish::chassis);
-    slab(mesh, {{-1.3f, -0.2f}, {-1.3f, 4}, {0.7f, 3.7f}, {0.1f, -0.2f}}, 3.6f);
+    // The bellows lean out at the top, to meet the curve of a fuselage.
+    constexpr int pleats = 7;
+    for (int pleat = 0; pleat < pleats; ++pleat) {
+        const Vec2 shares = Vec2{pleat, pleat + 1} / static_cast<float>(pleats);
+        const float ridge = pleat % 2 == 0 ? 0.12f : 0;
+        const auto foot = [](float share) { return Vec2{lerp(-1.3f, 0.1f, share), -0.2f}; };
+        const auto head = [=](float share) { return Vec2{lerp(-1.3f, 0.7f, share), lerp(3.9f, 3.4f, share) + ridge}; };
+        mesh.paint(ridge > 0 ? roofing : roofing.shaded(0.6f));
+        slab(mesh, {foot(shares.x), head(shares.x), head(shares.y), foot(shares.y)}, 3.3f + 2 * ridge);
+    }
     return mesh.finish();
 }
 
