@@ -37,10 +37,13 @@ vec3 shade(vec3 colour, vec3 sight) {
     // Growing things vary far more than paving does, and dry to yellow in patches.
     float lush = clamp(5.0 * (colour.g - colour.b), 0.0, 1.0);
     vec3 dry = colour * (1.0 + grain.x * (0.12 + 0.13 * lush) + grain.y * lush * vec3(0.34, 0.10, 0.04));
+#ifdef WET
     // Rain deepens every colour, and lies on paving in puddles that mirror the sky.
     float puddle = smoothstep(0.0, 0.2, grain.y + 0.4 * grain.x) * (1.0 - lush);
-    vec3 wet = mix(dry * (0.42 + 0.62 * dry), horizon, puddle * (0.10 + 0.34 * fourthPower(1.0 + sight.y)));
-    return mix(dry, wet, wetness);
+    return mix(dry * (0.42 + 0.62 * dry), horizon, puddle * (0.10 + 0.34 * fourthPower(1.0 + sight.y)));
+#else
+    return dry;
+#endif
 }
 
 #elif defined(SLOPE)
@@ -53,7 +56,7 @@ vec3 shade(vec3 colour, vec3 sight) {
     float sunny = mix(smoothstep(-0.9, 0.5, sunward), smoothstep(-0.2, -0.1, sunward), 0.35);
     // Snow reaches down the gullies, and rock shows through it well above the line.
     float snow = smoothstep(0.0, 0.05, min(lie.z, 0.25 + 0.3 * lie.z) + 1.0 * here.b + 0.9 * here.r);
-    vec3 bare = colour * (1.0 + 0.3 * here.r) * mix(vec3(0.60, 0.67, 0.80), vec3(1.14, 1.11, 1.02), sunny);
+    vec3 bare = colour * (1.0 + 0.35 * here.r * lie.y) * mix(vec3(0.60, 0.67, 0.80), vec3(1.14, 1.11, 1.02), sunny);
     vec3 snowy = mix(vec3(0.62, 0.72, 0.87), vec3(1.10, 1.07, 1.02), sunny);
     return mix(bare, snowy, snow) * lightOn(vec3(0.0, 1.0, 0.0));
 }

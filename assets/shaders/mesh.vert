@@ -1,6 +1,6 @@
 // One of SOLID, MATT (a solid that is a flat layer), GROUND, WATER, UNLIT, SHADOW, MARKING and SLOPE is defined;
 // ALPHA or ADDITIVE unless it is opaque; TEXTURED; FLAT for a flat layer, or COARSE for a solid that is lit and
-// hazed here rather than pixel by pixel.
+// hazed here rather than pixel by pixel. WET is for GROUND in rain.
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 colour;

@@ -40,7 +40,7 @@ void addFires(Aircraft& aircraft, const Airframe& airframe) {
     aircraft.cabin_fire = addHidden(object, "cabin_fire", roof);
     burnWhenShown(*aircraft.cabin_fire, blaze(size * 1.15f));
     aircraft.smoke = addHidden(object, "smoke", glm::mix(exhaust, roof, 0.4f) + axisY * (size * 0.6f));
-    aircraft.smoke->add<ParticleEffect>(std::vector{smokeColumn(13, 24, 6, soot)});
+    aircraft.smoke->add<ParticleEffect>(std::vector{smokeColumn(14, 36, 6, soot)});
 }
 
 /// From a sill at the origin down to the ground at (1, -1), and one unit wide.

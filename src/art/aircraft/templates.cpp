@@ -96,7 +96,8 @@ void addPilotCamera(Object& aircraft, const Airframe& airframe, const Fuselage& 
     const auto brow = std::ranges::max(fuselage.sections(), {}, [](const Fuselage::Section& section) {
         return section.top - section.station * sightSlope;
     });
-    const float behindBrow = std::max(brow.station, fuselage.glazing().to) - brow.station + 1.6f + airframe.body.height * 0.15f;
+    const float behindBrow =
+        std::max(brow.station, fuselage.glazing().to) - brow.station + 1.6f + airframe.body.height * 0.15f;
     const float station = brow.station + behindBrow;
     const float height = brow.top + behindBrow * sightSlope;
     Object& eye = addFitting(aircraft, "PilotCam", airframe.placed({0, height, -station}));

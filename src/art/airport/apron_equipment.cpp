@@ -172,7 +172,8 @@ private:
         const auto overlaps = [&](const plan::Frame& other) {
             return glm::all(glm::lessThan(glm::abs(other.measure(bay.origin)), Vec2{baySize.y, baySize.x}));
         };
-        if (!std::ranges::all_of(outline, onConcrete) || std::ranges::any_of(bays_, overlaps) || !claim(bay.origin, 8))
+        if (!std::ranges::all_of(outline, onConcrete) || std::ranges::any_of(bays_, overlaps) ||
+            !claim(bay.origin, 8))
             return;
         bays_.push_back(bay);
         ground_.smallPrint.paint(paving::white).strip(outline, 0.6f, pavementLevel, true);

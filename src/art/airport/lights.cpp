@@ -19,7 +19,8 @@ constexpr Colour blueLamp = Colour::hex(0x3c7dff);
 void lamp(Fabric& fabric, Vec2 place, Colour colour, float size, float level = pavementLevel) {
     const Vec3 foot = atHeight(place, level);
     fabric.lamps.paint(colour).lathe(foot, std::array{Vec2{size * 0.95f, 0}, Vec2{0, size * 0.9f}}, 5);
-    fabric.halos.push_back({.position = foot + axisY * size / 2.0f, .colour = colour, .radius = size * 3.2f, .byDay = 0.55f});
+    fabric.halos.push_back(
+        {.position = foot + axisY * size / 2.0f, .colour = colour, .radius = size * 3.2f, .byDay = 0.55f});
 }
 
 void lightEdges(Fabric& fabric, const Airfield& field, const Runway& runway) {

@@ -101,7 +101,8 @@ void cloudGlow(MeshBuilder& mesh, Vec3 centre, Random& random) {
     const Outline rim = circleOutline(Vec2{0}, 1, 14);
     const auto corners = static_cast<std::uint32_t>(rim.size());
     for (int lobe = 0; lobe < lobes; ++lobe) {
-        const Vec3 heart = centre + across * random.range(-600.0f, 600.0f) + axisY * random.range(-120.0f, 200.0f);
+        const Vec3 heart =
+            centre + across * random.range(-600.0f, 600.0f) + axisY * random.range(-120.0f, 200.0f);
         const float size = random.range(500.0f, 1300.0f);
         const std::uint32_t middle = mesh.vertex({.position = heart, .colour = stormLight.withAlpha(0.2f)});
         for (const Vec2 point : rim)

@@ -150,13 +150,16 @@ void climbHills(Site& site, const Road& road) {
                    glm::mix(outward[leg - 1], outward[leg], share) * (side * road.width / 2);
         };
         // Clear of the slope by more than depth can be told apart from the airfield.
-        const auto laid = [&](Vec2 point) { return site.onGround(point) + axisY * (site.rangeOf(point) / 1500); };
+        const auto laid = [&](Vec2 point) {
+            return site.onGround(point) + axisY * (site.rangeOf(point) / 1500);
+        };
         for (int step = 0; step < static_cast<int>(steps); ++step) {
             const Vec2 from = kerb(step, 0);
-            if (site.rangeOf(from) > reach || (site.relief.levelAt(from) && site.relief.levelAt(kerb(step + 1, 0))))
+            if (site.rangeOf(from) > reach ||
+                (site.relief.levelAt(from) && site.relief.levelAt(kerb(step + 1, 0))))
                 continue;
-            site.tiles.at(from).plants.paint(asphalt).face(
-                {laid(kerb(step, -1)), laid(kerb(step + 1, -1)), laid(kerb(step + 1, 1)), laid(kerb(step, 1))});
+            site.tiles.at(from).plants.paint(asphalt).face({laid(kerb(step, -1)), laid(kerb(step + 1, -1)),
+                                                            laid(kerb(step + 1, 1)), laid(kerb(step, 1))});
         }
     }
 }

@@ -81,7 +81,9 @@ SharedMesh buildCab() {
         const Vec2 shares = Vec2{pleat, pleat + 1} / static_cast<float>(pleats);
         const float ridge = pleat % 2 == 0 ? 0.12f : 0;
         const auto foot = [](float share) { return Vec2{lerp(-1.3f, 0.1f, share), -0.2f}; };
-        const auto head = [=](float share) { return Vec2{lerp(-1.3f, 0.7f, share), lerp(3.9f, 3.4f, share) + ridge}; };
+        const auto head = [=](float share) {
+            return Vec2{lerp(-1.3f, 0.7f, share), lerp(3.9f, 3.4f, share) + ridge};
+        };
         mesh.paint(ridge > 0 ? roofing : roofing.shaded(0.6f));
         slab(mesh, {foot(shares.x), head(shares.x), head(shares.y), foot(shares.y)}, 3.3f + 2 * ridge);
     }

@@ -22,7 +22,8 @@ void Halos::paint(BillboardBrush& brush) const {
     for (const Halo& halo : halos_) {
         const Vec3 place = transform().toWorld(halo.position);
         const float viewHeight = viewpoint.heightAt(place);
-        float strength = lerp(halo.byDay * smoothStep(seenByDay, seenByDay / 3, viewHeight), 1, brush.lighting.wetness);
+        float strength =
+            lerp(halo.byDay * smoothStep(seenByDay, seenByDay / 3, viewHeight), 1, brush.lighting.wetness);
         if (strength <= 0)
             continue;
         const float radius = halo.radius * std::max(1.0f, leastShare * viewHeight);

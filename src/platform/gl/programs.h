@@ -22,7 +22,7 @@ public:
     struct Variant {
         std::string_view vertexStage;
         std::string_view fragmentStage;
-        std::array<std::string_view, 4> macros{};
+        std::array<std::string_view, 5> macros{};
 
         auto operator<=>(const Variant&) const = default;
     };

@@ -33,13 +33,14 @@ ViewBlock blockOf(const View& view, float seconds) {
               {light.inShadow() / light.inSun(), view.pixelAngle}}}};
 }
 
-Programs::Variant programFor(const Draw& draw) {
+Programs::Variant programFor(const Draw& draw, bool raining) {
     const std::string_view manner = draw.coarse ? "COARSE" : draw.rank > 0 ? "FLAT" : "";
     const bool matt = draw.rank > 0 && draw.surface == Surface::solid;
     return {"mesh",
             draw.coarse ? "coarse" : "mesh",
             {matt ? "MATT" : surfaceMacros[static_cast<std::size_t>(draw.surface)],
-             blendMacros[static_cast<std::size_t>(draw.blend)], draw.texture ? "TEXTURED" : "", manner}};
+             blendMacros[static_cast<std::size_t>(draw.blend)], draw.texture ? "TEXTURED" : "", manner,
+             raining && draw.surface == Surface::ground ? "WET" : ""}};
 }
 
 void setStencil(GLenum test, GLuint reference, GLuint testedBits, GLuint writtenBits) {
@@ -133,15 +134,15 @@ void ViewPass::begin(const View& view, float seconds) {
 
 void ViewPass::drawMeshes(const View& view, Pass pass) {
     for (const Draw& draw : std::ranges::equal_range(view.draws, pass, {}, &Draw::pass))
-        drawMesh(draw);
+        drawMesh(draw, view.lighting.wetness > 0);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ViewPass::drawMesh(const Draw& draw) {
+void ViewPass::drawMesh(const Draw& draw, bool raining) {
     setState(draw);
-    device_.programs.use(programFor(draw));
+    device_.programs.use(programFor(draw, raining));
     if (draw.texture)
         device_.uploads.bind(draw.texture, pictureUnit, Sampling::skin);
     device_.uploads.bind(draw.mesh);

@@ -18,7 +18,7 @@ public:
 private:
     void begin(const View& view, float seconds);
     void drawMeshes(const View& view, Pass pass);
-    void drawMesh(const Draw& draw);
+    void drawMesh(const Draw& draw, bool raining);
     void drawSky(const View& view);
     void drawBillboards(const Billboards& billboards);
 
