@@ -5,6 +5,7 @@
 #include "lab/monkey/mutation.h"
 #include "lab/play/played_shift.h"
 #include "platform/folders.h"
+#include "routes/airfield/airfield_file.h"
 #include "routes/airfield/landscape_file.h"
 #include "support/temp_folder.h"
 
@@ -34,33 +35,25 @@ public:
 
 class DamagedAirportFile : public testing::TestWithParam<Airport> {
 protected:
-    /// False if it is refused.
-    bool loads(const Mutant& mutant, bool thenPlays) const {
-        // Should it crash, this is the last that was heard of it.
-        if (GTEST_FLAG_GET(shuffle))
-            std::cerr << file << ": " << mutant.change << '\n';
-        SCOPED_TRACE(mutant.change);
-        const AssetsWith assets{file, mutant.text};
-        BlindRenderer renderer;
-        Rig rig{{.assetsFolder = assets.path(), .renderer = &renderer}};
+    /// False if it is refused, which must be by file and field.
+    bool loads(const std::string& text) const {
         try {
-            landscapeOf(GetParam());
+            const JsonValue root = JsonValue::parse(text, file);
+            readLandscape(root["landscape"], readAirfield(root));
+            return true;
         } catch (const JsonError& refusal) {
             EXPECT_THAT(refusal.what(), testing::ContainsRegex("^" + file + ": [^ ]+( JSON)?: "));
             return false;
         }
-        if (thenPlays)
-            play(rig);
-        return true;
     }
 
-    static void play(Rig& rig) {
+    void play(const std::string& text) const {
+        const AssetsWith assets{file, text};
+        BlindRenderer renderer;
+        Rig rig{{.assetsFolder = assets.path(), .renderer = &renderer}};
         const GameMode mode = GetParam() == Airport::Castlegar ? GameMode::fire : GameMode::continuousPlay;
-        {
-            PlayedShift shift{rig, {.airport = GetParam(), .mode = mode, .trafficRate = 10}, Style::reckless};
-            shift.play(30);
-            rig.engine().draw();
-        }
+        PlayedShift{rig, {.airport = GetParam(), .mode = mode, .trafficRate = 10}, Style::reckless}.play(30);
+        rig.engine().draw();
         rig.load("ChooseTrafficPattern");
         EXPECT_EQ(rig.brokenSteps(), 0);
     }
@@ -71,12 +64,21 @@ protected:
 };
 
 TEST_P(DamagedAirportFile, IsRefusedByFileAndFieldOrElsePlays) {
-    // Building the scenery is slow, so only the first that loads is played.
-    bool played = false;
-    for (int i = 0; i < 30 || !played; ++i)
-        played |= loads(mutatedJson(sound, random), !played);
     for (int i = 0; i < 10; ++i)
-        loads({scrambled(sound, random), "scrambled"}, false);
+        loads(scrambled(sound, random));
+
+    // Building the scenery is slow, so all the damage that is let through is played at once.
+    std::string damaged = sound;
+    for (int i = 0; i < 150; ++i) {
+        Mutant mutant = mutatedJson(damaged, random);
+        if (loads(mutant.text)) {
+            // Printed, since a crash would take a trace with it.
+            std::cout << mutant.change.substr(0, 100) << std::endl;
+            damaged = std::move(mutant.text);
+        }
+    }
+    ASSERT_NE(damaged, sound);
+    play(damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedAirportFile, testing::ValuesIn(allAirports),
