@@ -135,8 +135,12 @@ TEST_F(SoundsTest, MissingAndDamagedWordsAreLeftOutAndNeverBlockTheFrequency) {
     fs::remove(copy / "roger.ogg");
     fs::resize_file(copy / "one.ogg", 4000);
     const std::string folder = fs::relative(copy, resources().locate(".")).string() + "/";
+    testing::internal::CaptureStderr();
     sounds.object().add<VoiceScript>(PilotVoice{4, folder, 1, 1});
+    const std::string logged = testing::internal::GetCapturedStderr();
     fs::remove_all(copy);
+    EXPECT_THAT(logged, testing::HasSubstr(folder + "roger is missing"));
+    EXPECT_THAT(logged, testing::HasSubstr(folder + "one is damaged"));
 
     sounds.transmissionQueue(4, "", "roger", "");
     EXPECT_FALSE(sounds.frequencyActive());
