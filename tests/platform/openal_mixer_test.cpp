@@ -104,7 +104,7 @@ TEST_F(MixerTest, APileUpAtFullVolumeDoesNotClip) {
         channel.playOneShot(audio().clip(name), 1.5f);
     const Recording din = record(3);
     EXPECT_GT(din.peak(), 0.7f);
-    // Nothing clamps these samples, so one that would clip shows as more than 1.
+    // Summed as they are, these would reach past twice full scale: the output's limiter holds them within it.
     EXPECT_LE(din.peak(), 1.0001f);
 }
 

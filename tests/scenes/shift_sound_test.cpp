@@ -158,7 +158,7 @@ TEST_F(ShiftSound, ABusyMinuteWithACrashDoesNotClipAtFullVolume) {
 
     EXPECT_GE(Stats::sessionMishaps, 1);
     EXPECT_GT(minute.peak(), 0.7f);
-    // Nothing clamps these samples, so one that would clip shows as more than 1.
+    // At the crash the sum goes just past full scale, and the output's limiter holds it within.
     EXPECT_LE(minute.peak(), 1.0001f);
 }
 
