@@ -200,7 +200,7 @@ void MeshBuilder::strip(std::span<const Vec2> line, float width, float height, b
             vertex(atHeight(line[i] + right[i] * (side * width), height), axisY);
     for (std::uint32_t i = 0; i < (closed ? corners : corners - 1); ++i) {
         const std::uint32_t here = first + 2 * i;
-        const std::uint32_t next = first + 2 * ((i + 1) % corners);
+        const std::uint32_t next = first + 2 * (i + 1 == corners ? 0 : i + 1);
         triangle(here, next, next + 1);
         triangle(here, next + 1, here + 1);
     }

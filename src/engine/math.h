@@ -87,7 +87,7 @@ float angleBetween(Vec3 a, Vec3 b);
 Quat fromEuler(Vec3 degrees);
 
 /// Each angle in [0, 360).
-Vec3 toEuler(Quat rotation);
+Vec3 toEuler(Quat q);
 
 Quat aboutAxis(Vec3 unitAxis, float degrees);
 

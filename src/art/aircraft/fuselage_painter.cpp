@@ -29,10 +29,11 @@ public:
           windowLine_(fuselage_.floor() + doorHeight_ * (tiny_ ? 0.76f : 0.62f)),
           windowHeight_(std::min(airframe.cabin.windowWidth * 1.45f, tiny_ ? 0.42f : 0.52f)) {
         std::vector<Vec2> outline;
+        outline.reserve(static_cast<std::size_t>(size_.y));
         for (int row = 0; row < size_.y; ++row)
             outline.push_back(
                 fuselage_.outline((static_cast<float>(row) + 0.5f) / static_cast<float>(size.y)));
-        texels_.reserve(static_cast<std::size_t>(size_.x * size_.y));
+        texels_.reserve(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y));
         for (int column = 0; column < size_.x; ++column) {
             const auto section =
                 fuselage_.atU((static_cast<float>(column) + 0.5f) / static_cast<float>(size_.x));

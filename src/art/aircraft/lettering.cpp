@@ -42,7 +42,10 @@ float Lettering::sample(Vec2 texel) const {
     const Vec2 t = texel - 0.5f - corner;
     const auto at = [&](Int2 offset) {
         const Int2 p = glm::clamp(Int2{corner} + offset, Int2{0}, atlas_->size - 1);
-        return static_cast<float>(atlas_->bytes[static_cast<std::size_t>(p.y * atlas_->size.x + p.x)]) / 255;
+        return static_cast<float>(
+                   atlas_->bytes[static_cast<std::size_t>(p.y) * static_cast<std::size_t>(atlas_->size.x) +
+                                 static_cast<std::size_t>(p.x)]) /
+               255;
     };
     return lerp(lerp(at({0, 0}), at({1, 0}), t.x), lerp(at({0, 1}), at({1, 1}), t.x), t.y);
 }

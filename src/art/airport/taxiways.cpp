@@ -121,6 +121,7 @@ void markHoldLine(Groundwork& ground, const HoldLine& hold) {
 
 void layTaxiways(Groundwork& ground, const Airfield& field) {
     std::vector<Pavement> pavements;
+    pavements.reserve(field.taxiways.size());
     for (const Taxiway& taxiway : field.taxiways)
         pavements.emplace_back(field, taxiway);
     for (const Pavement& pavement : pavements) {

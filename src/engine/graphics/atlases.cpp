@@ -71,7 +71,10 @@ private:
     /// A ball that stands this much nearer than another counts e times as much.
     static constexpr float meltingDepth = 7;
 
-    std::size_t indexOf(Int2 pixel) const { return static_cast<std::size_t>(pixel.y * size_.x + pixel.x); }
+    std::size_t indexOf(Int2 pixel) const {
+        return static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(size_.x) +
+               static_cast<std::size_t>(pixel.x);
+    }
 
     void add(const Ball& ball) {
         const Vec3 toLight = glm::normalize(Vec3{-0.42f, 0.80f, 0.42f});

@@ -29,7 +29,8 @@ public:
 
 private:
     std::size_t indexOf(int x, int y) const {
-        return static_cast<std::size_t>((y & (side_ - 1)) * side_ + (x & (side_ - 1)));
+        return static_cast<std::size_t>(y & (side_ - 1)) * static_cast<std::size_t>(side_) +
+               static_cast<std::size_t>(x & (side_ - 1));
     }
     void doubleSide();
     void normalise();

@@ -87,7 +87,7 @@ public:
 private:
     void move(float seconds);
     void emit(float seconds, Random& random);
-    Particle born(std::size_t emitter, Vec3 ownVelocity, Random& random) const;
+    Particle born(std::size_t index, Vec3 ownVelocity, Random& random) const;
 
     std::vector<Particle> particles_;
     /// On the game clock; nothing while it is stopped.

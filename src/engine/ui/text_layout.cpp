@@ -54,9 +54,11 @@ private:
 
     std::size_t lettersThatFit(std::u32string_view letters, float room) const {
         std::size_t count = 0;
-        for (room += style_.tracking; count < letters.size(); ++count)
-            if ((room -= pitch(letters, count)) < 0)
+        for (room += style_.tracking; count < letters.size(); ++count) {
+            room -= pitch(letters, count);
+            if (room < 0)
                 break;
+        }
         return count;
     }
 

@@ -75,7 +75,7 @@ void ForestFire::generateCastlegarTraffic(AirportScript& airportScript) {
     for (const Parked& fighter : parkedFighters)
         park(addFighter(shift, fighter.type), fighter.gate);
     const HeadStart& start = headStarts[indexOf(GameManager::trafficPattern)];
-    for (std::size_t i = 0; i < start.places.size(); ++i)
+    for (std::size_t i = 0; i < std::size(taxiingFighters); ++i)
         sendTaxiing(addFighter(shift, taxiingFighters[i]), start, start.places[i]);
 }
 

@@ -74,6 +74,7 @@ void appendJunctions(std::vector<Taxiway>& curves, Vec2 from, Vec2 end, float wi
 std::vector<Taxiway> curveTaxiways(const std::vector<Taxiway>& straight, std::span<const Runway> runways,
                                    float radius) {
     std::vector<Taxiway> curved;
+    curved.reserve(straight.size());
     for (const Taxiway& taxiway : straight)
         curved.push_back({taxiway.name, rounded(taxiway.centreLine, radius), taxiway.width});
 

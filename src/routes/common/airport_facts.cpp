@@ -27,6 +27,7 @@ const DepartureRoute& RunwayChoice::departureFor(int apron, bool toTheFire) cons
 
 std::vector<const ArrivalRoute*> Configuration::arrivals() const {
     std::vector<const ArrivalRoute*> routes;
+    routes.reserve(spawns.size() + 2 * runways.size());
     for (const Spawn& spawn : spawns)
         routes.push_back(&spawn.route);
     for (const RunwayChoice& runway : runways)

@@ -120,14 +120,15 @@ public:
 
     /// A beam with a fading wake.
     void addSweep() {
-        constexpr float wedges = 10;
+        constexpr int wedges = 10;
         constexpr float wedgeDegrees = 4;
         Object& sweep = addRect(face_, "Sweep", Layout::fill());
         auto& beam = sweep.add<Drawing>(Area{Vec2{-radius_ / rim()}, Vec2{2 * radius_ / rim()}});
-        for (float wedge = 0; wedge < wedges; ++wedge)
-            beam.fill(
-                {Vec2{0}, headingVector(-wedgeDegrees * wedge), headingVector(-wedgeDegrees * (wedge + 1))},
-                sweepColour.withAlpha(0.017f * (wedges - wedge)));
+        for (int wedge = 0; wedge < wedges; ++wedge) {
+            const auto edge = [&](int i) { return headingVector(-wedgeDegrees * static_cast<float>(i)); };
+            beam.fill({Vec2{0}, edge(wedge), edge(wedge + 1)},
+                      sweepColour.withAlpha(0.017f * static_cast<float>(wedges - wedge)));
+        }
         beam.stroke({Vec2{0}, headingVector(0)}, 0.008f, sweepColour.withAlpha(0.4f));
         sweep.add<Sweep>();
     }

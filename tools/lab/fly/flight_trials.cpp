@@ -60,6 +60,7 @@ std::string TrialReport::summary() const {
 
 std::string TrialReport::json() const {
     std::vector<std::string> lines;
+    lines.reserve(failures.size());
     for (const Failure& failure : failures)
         lines.push_back(fmt::format("{}: {}", failure.flight, failure.fault));
     return nlohmann::ordered_json{{"routes", routes.size()}, {"flights", flights}, {"failures", lines}}

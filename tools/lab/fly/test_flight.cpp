@@ -36,7 +36,8 @@ public:
             giveOrder();
             giveClearance();
             stage_.wait(FlightJudge::period);
-            if ((seconds_ += FlightJudge::period) > longestFlight)
+            seconds_ += FlightJudge::period;
+            if (seconds_ > longestFlight)
                 judge_.fail("never reached its end");
         }
 

@@ -19,10 +19,10 @@ struct Supposing {
     float horizon = 300;
 };
 
-Track forecast(const Aircraft& aircraft, const Supposing& supposing = {});
+Track forecast(const Aircraft& ac, const Supposing& supposing = {});
 
 /// An aircraft that is with the crash tenders may move off at any moment: where it may be, as far as its
 /// exit.
-std::vector<Track> wayOffTheRunway(const Aircraft& aircraft);
+std::vector<Track> wayOffTheRunway(const Aircraft& ac);
 
 } // namespace zv::lab
