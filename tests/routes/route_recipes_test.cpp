@@ -129,6 +129,34 @@ TEST_F(RouteRecipes, SouthernFlightsGoAroundAndAbortOnTheNorthernRoute) {
     EXPECT_EQ(leaving.apron, 1);
 }
 
+TEST(DepartureHeights, SomeApronPointsKeepTheirMarkersHeights) {
+    lab::Rig rig;
+    lab::FlightStage stage{rig, airfieldOf(Airport::LaGuardia)};
+    const struct {
+        int gate;
+        int button;
+        std::string_view key;
+        RoutePoint point;
+        bool aloft;
+    } cases[] = {
+        {3, 2, "Dep_13_W", RoutePoint::gateAlign3B, true}, {3, 2, "Dep_13_W", RoutePoint::apronTurn3, true},
+        {3, 2, "Dep_13_W", RoutePoint::turn1, false},      {8, 2, "Dep_13_E", RoutePoint::apronTurn1, true},
+        {8, 1, "Dep_04_E", RoutePoint::apronTurn1, false}, {4, 1, "Dep_04_W", RoutePoint::gateAlign4B, false},
+    };
+    for (const auto& c : cases)
+        requireObject(c.key).child(nameOf(c.point)).transform().setHeight(12);
+
+    for (const auto& c : cases) {
+        Aircraft& aircraft = stage.launch(
+            {.pattern = TrafficPattern::PatternB, .type = AircraftType::B737, .fromGate = c.gate});
+        aircraft.elevation = 7;
+        aircraft.assignTaxi(c.button);
+        ASSERT_EQ(aircraft.aircraftPath->path, c.key);
+        EXPECT_EQ(aircraft.aircraftPath->point(c.point).y, c.aloft ? 12 : 7)
+            << c.key << ' ' << nameOf(c.point);
+    }
+}
+
 TEST_F(RouteRecipes, LosAngelesOffersAGateOnlyTheRunwaysThatItReaches) {
     const RouteChoices& choices = createObject("choices").add<RouteChoices>(losAngelesFacts);
     Aircraft& aircraft = stage.place(AircraftType::B737, {});

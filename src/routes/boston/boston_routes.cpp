@@ -35,6 +35,9 @@ const GateTable pushbacks{
     {.gates = {9}, .via = {pushbackStop8, pushbackStop7, pushbackStop6, apronTurn3, apronTurn4}},
 };
 
+/// Off the aprons, both ways; they keep their markers' heights.
+const Points apronTurns{apronTurn1, apronTurn2, apronTurn3, apronTurn4};
+
 const GoAroundRoute Path_BO_GoAround_04L{"Path_BO_GoAround_04L", "Arr_04L"};
 const GoAroundRoute Path_BO_GoAround_04R{"Path_BO_GoAround_04R", "Arr_04R"};
 const GoAroundRoute Path_BO_GoAround_09{"Path_BO_GoAround_09", "Arr_09"};
@@ -130,6 +133,7 @@ const DepartureRoute Path_BO_Dep_04L{
     .taxiOut = {turn1, turn2, turn3},
     .eventPoints = {holdForOther1, pastHoldForOther1, holdForOther2, pastHoldForOther2,
                     makeAircraftATaxiShort},
+    .airPoints = apronTurns,
     .runwayUsing = "04L",
     .runwayCrossings = {"99C", "99C"},
     .abortedTakeoff = Path_BO_Arr_04L,
@@ -143,6 +147,7 @@ const DepartureRoute Path_BO_Dep_04R{
     .taxiOut = {turn1, turn2, turn3, turn4},
     .eventPoints = {holdForOther1, pastHoldForOther1, holdForOther2, pastHoldForOther2,
                     makeAircraftATaxiShort},
+    .airPoints = apronTurns,
     .runwayUsing = "04R",
     .runwayCrossings = {"99C", "99C"},
     .abortedTakeoff = Path_BO_Arr_04R,
@@ -156,6 +161,7 @@ const DepartureRoute Path_BO_Dep_09{
     .taxiOut = {turn1, turn2, turn3},
     .eventPoints = {holdForOther1, pastHoldForOther1, holdForOther2, pastHoldForOther2,
                     makeAircraftATaxiShort},
+    .airPoints = apronTurns,
     .runwayUsing = "09",
     .runwayCrossings = {"99C", "99C"},
     .abortedTakeoff = Path_BO_Arr_09,
@@ -168,6 +174,7 @@ const DepartureRoute Path_BO_Dep_27{
     .gates = pushbacks,
     .taxiOut = {turn1, turn2, turn3, holdForOther, pastHoldForOther, turn4},
     .eventPoints = {changeArrowDirectionDown, changeArrowDirection3},
+    .airPoints = apronTurns,
     .runwayUsing = "27",
     .runwayCrossings = {"33L", "---", "---"},
     .abortedTakeoff = Path_BO_Arr_27,
@@ -182,6 +189,7 @@ const DepartureRoute Path_BO_Dep_32{
     .eventPoints = {changeArrowDirectionDown, changeArrowDirection1, holdForOther1, pastHoldForOther1,
                     holdForOther2, pastHoldForOther2, holdForOther3, pastHoldForOther3,
                     makeAircraftATaxiShort},
+    .airPoints = apronTurns,
     .runwayUsing = "32",
     .runwayCrossings = {"99C", "99C"},
     .abortedTakeoff = Path_BO_Arr_32,
@@ -194,6 +202,7 @@ const DepartureRoute Path_BO_Dep_33L{
     .gates = pushbacks,
     .taxiOut = {turn1, turn2, turn3, turn4, holdForOther3, pastHoldForOther3, turn5},
     .eventPoints = {changeArrowDirectionDown, changeArrowDirection3},
+    .airPoints = apronTurns,
     .runwayUsing = "33L",
     .runwayCrossings = {"27", "---", "---"},
     .abortedTakeoff = Path_BO_Arr_33L,

@@ -21,9 +21,9 @@ bool isAirPoint(RoutePoint id) {
 
 } // namespace
 
-Vec3 MarkedPath::locate(std::string_view key, RoutePoint id) const {
+Vec3 MarkedPath::locate(std::string_view key, RoutePoint id, bool aloft) const {
     Vec3 position = requireObject(key).child(nameOf(id)).transform().position();
-    if (!isAirPoint(id))
+    if (!aloft && !isAirPoint(id))
         position.y = aircraft->elevation;
     return position;
 }
@@ -86,7 +86,7 @@ void DeparturePath::awake() {
     runwayAlignment = route_.runwayAlignment;
     path = route_.path;
     for (const RoutePoint id : route_.markers())
-        setPoint(id, locate(route_.keyOf(id), id));
+        setPoint(id, locate(route_.keyOf(id), id, std::ranges::count(route_.airPoints, id) > 0));
 
     Points fixedPart = route_.fixedPart();
     if (fixedPart.back() == RoutePoint::endOfPath)

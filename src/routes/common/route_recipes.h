@@ -10,8 +10,9 @@ namespace zv {
 /// What the three have in common.
 class MarkedPath : public AircraftPath {
 protected:
-    /// Where a marker puts its point. Throws `MissingObject` if the scene lacks it.
-    Vec3 locate(std::string_view key, RoutePoint id) const;
+    /// Where a marker puts its point; `aloft` keeps the marker's height for any point. Throws
+    /// `MissingObject` if the scene lacks it.
+    Vec3 locate(std::string_view key, RoutePoint id, bool aloft = false) const;
     void storeRunways(std::string_view runwayUsing, const RunwayNames& runwayCrossings);
 };
 

@@ -100,6 +100,8 @@ struct DepartureRoute {
     GateTable gates;
     Points taxiOut; ///< Between the gate's points and `holdShortLine`.
     Points eventPoints;
+    /// Apron points that keep their markers' heights, as the pushback stops do.
+    Points airPoints;
     Borrowed borrowed;
     bool fireFighting = false; ///< Flies to the fire and back, and so has no route end.
     std::string_view runwayUsing;

@@ -82,6 +82,7 @@ const DepartureRoute Path_VH_Dep_09{
         },
     .taxiOut = {turn1},
     .eventPoints = {changeArrowDirectionDown, changeArrowDirection1, holdForOther, pastHoldForOther, turn2},
+    .airPoints = {apronTurn1, apronTurn2},
     .runwayUsing = "09",
     .abortedTakeoff = Path_VH_Arr_09,
 };
@@ -93,6 +94,7 @@ const DepartureRoute Path_VH_Dep_17{
     .gates = dock,
     .taxiOut = {apronTurn1, holdForOther, pastHoldForOther, turn1},
     .eventPoints = {changeArrowDirectionDown, changeArrowDirection2, apronTurn2, apronTurn3, turn2},
+    .airPoints = {apronTurn1, apronTurn2, apronTurn3},
     .runwayUsing = "17",
     .runwayCrossings = {"09"},
     .abortedTakeoff = Path_VH_Arr_17,
@@ -105,6 +107,7 @@ const DepartureRoute Path_VH_Dep_27{
     .gates = dock,
     .taxiOut = {apronTurn1, holdForOther, pastHoldForOther, turn1},
     .eventPoints = {apronTurn2, apronTurn3, turn2},
+    .airPoints = {apronTurn1, apronTurn2, apronTurn3},
     .runwayUsing = "27",
     .runwayCrossings = {"35"},
     .abortedTakeoff = Path_VH_Arr_27,
