@@ -192,5 +192,15 @@ TYPED_TEST(Tables, HostileNamesStayPlainTextInTheirCells) {
     }
 }
 
+TYPED_TEST(Tables, ALongNameGivesWayToTheScoreBesideIt) {
+    this->open(GameMode::continuousPlay);
+    this->answer("days=1", R"([{"username": "TheLongestNameThatTheServerKeeps", "score": 12345678},
+                               {"username": "Kai", "score": 7}])");
+    const auto cut = [](const char* cell) { return requireObject(cell).require<Text>().layout().cut; };
+    EXPECT_EQ(textOf("score1"), "12345678 planes");
+    EXPECT_THAT((std::array{cut("name1"), cut("score1"), cut("name2"), cut("score2")}),
+                ElementsAre(true, false, false, false));
+}
+
 } // namespace
 } // namespace zv

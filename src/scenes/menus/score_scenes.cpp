@@ -74,9 +74,12 @@ HighScores::Row addTableRow(Object& card, std::size_t index, const std::string& 
         return theme::addLabel(row, name + number, box(left, 0, room, height), "", style,
                                placed ? podium[index] : colour);
     };
-    const HighScores::Row labels{cell("rank", 4, 24, anchors::right, theme::faintInk),
-                                 cell("name", 42, width - 156, anchors::left, theme::ink),
-                                 cell("score", width - 110, 100, anchors::right, theme::ink)};
+    // Enough for eight figures and their unit: a long name gives way before a score does.
+    constexpr float scoreRoom = 140;
+    const HighScores::Row labels{
+        cell("rank", 4, 24, anchors::right, theme::faintInk),
+        cell("name", 42, width - 56 - scoreRoom, anchors::left, theme::ink),
+        cell("score", width - 10 - scoreRoom, scoreRoom, anchors::right, theme::ink)};
     labels.rank->text = "–";
     return labels;
 }
