@@ -38,7 +38,7 @@ private:
 
 /// Every menu screen and popup, empty and full.
 void shootMenus(Album& album);
-/// Every airport in a busy shift, from all four cameras.
+/// Every airport in a busy shift, from all four cameras, in sun and in rain.
 void shootAirports(Album& album);
 /// Its tower view under other settings.
 void shootSettings(Album& album);

@@ -6,14 +6,15 @@
 #include "shift/kingston_jamaica.h"
 #include "shift/main.h"
 
+#include <fmt/core.h>
+
 namespace zv::lab {
 namespace {
 
 /// For fades to end and for whatever follows a camera to catch up with it.
 constexpr float settlingSeconds = 1;
-/// As the camera buttons number them.
 
-void shootFromACockpit(Album& album, Studio& studio, PlayedShift& shift) {
+void shootFromACockpit(Album& album, Studio& studio, PlayedShift& shift, std::string_view what) {
     const auto onFinal = [&]() -> Aircraft* {
         for (const Ref<Aircraft>& aircraft : shift.controller().aircraftScriptList)
             if (aircraft && aircraft->live() && aircraft->flightPhase == FlightPhase::final &&
@@ -26,33 +27,47 @@ void shootFromACockpit(Album& album, Studio& studio, PlayedShift& shift) {
     Main::instance->openAircraftPanel(*onFinal());
     shift.controller().object().require<AircraftPanel>().pilotCam();
     studio.wait(settlingSeconds);
-    album.shoot("pilot");
+    album.shoot(what);
+}
+
+/// "pilot" in sun, "pilot-rain" in rain; the tower view is the scene's own picture, or "rain".
+std::string shotName(std::string_view what, std::string_view weather) {
+    if (what.empty() || weather.empty())
+        return std::string{what.empty() ? weather : what};
+    return fmt::format("{}-{}", what, weather);
+}
+
+/// The tower view, then the other three cameras.
+void tourTheCameras(Album& album, Studio& studio, PlayedShift& shift, std::string_view weather) {
+    const auto named = [weather](std::string_view what) { return shotName(what, weather); };
+    album.shoot(named(""));
+    for (const auto& [view, what] :
+         {std::pair{KingstonJamaica::thresholdView, "threshold"}, {KingstonJamaica::skyView, "sky"}}) {
+        shift.controller().toggleCameras(view);
+        studio.wait(settlingSeconds);
+        album.shoot(named(what));
+    }
+    shootFromACockpit(album, studio, shift, named("pilot"));
 }
 
 } // namespace
 
 void shootAirports(Album& album) {
     for (const Airport airport : allAirports)
-        album.sitting(nameOf(airport), [&](Studio& studio) {
-            saveBusySettings();
-            PlayedShift shift{studio, {.airport = airport}};
-            shift.play(secondsUntilBusy);
-            album.shoot();
-            for (const auto& [view, what] : {std::pair{KingstonJamaica::thresholdView, "threshold"},
-                                             {KingstonJamaica::skyView, "sky"}}) {
-                shift.controller().toggleCameras(view);
-                studio.wait(settlingSeconds);
-                album.shoot(what);
-            }
-            shootFromACockpit(album, studio, shift);
-        });
+        for (const auto& [weather, settings] :
+             {std::pair{std::string_view{}, SettingChanges{}}, {"rain", {{Setting::weather, 1}}}})
+            album.sitting(nameOf(airport), [&](Studio& studio) {
+                saveBusySettings(settings);
+                PlayedShift shift{studio, {.airport = airport}};
+                shift.play(secondsUntilBusy);
+                tourTheCameras(album, studio, shift, weather);
+            });
 }
 
 void shootSettings(Album& album) {
     const Slider::Range heights = rangeOf(Setting::towerHeight);
     const float otherCab = 1 - defaultOf(Setting::controlRoom);
     const std::vector<std::pair<std::string_view, SettingChanges>> variations{
-        {"rain", {{Setting::weather, 1}}},
         {otherCab == 1 ? "cab" : "no-cab", {{Setting::controlRoom, otherCab}}},
         {"lowest", {{Setting::towerHeight, heights.least}}},
         {"highest", {{Setting::towerHeight, heights.most}}},
