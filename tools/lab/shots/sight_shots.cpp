@@ -166,7 +166,8 @@ void watchHarbour(Spotter& spotter) {
         [](const Aircraft& aircraft) { return aircraft.flightPhase == FlightPhase::landingRoll; });
     spotter.wait(3);
     spotter.shoot("wake", flight, 150);
-    spotter.waitUntil([&] { return flight.flightPhase == FlightPhase::loading; });
+    // It is loading from the moment it turns in for its dock, and berthed once it stops.
+    spotter.waitUntil([&] { return flight.flightPhase == FlightPhase::loading && flight.speed == 0; });
     spotter.shoot("berth", flight, 90);
     spotter.waitUntil([&] { return flight.flightPhase != FlightPhase::loading && flight.speed != 0; });
     spotter.film("casting-off", flight, 90, 4, 3);
