@@ -205,8 +205,13 @@ void showAircraft(Studio& studio, Album& album) {
 }
 
 void showEffects(Studio& studio, Album& album) {
-    for (const char* name : {"A380a", "B737", "Concorde", "SW4"})
-        showGate(studio, album, name);
+    // The first of each type that comes to a gate on wheels.
+    TypeSet shown{};
+    for (const AircraftTemplate& model : aircraftTemplates())
+        if (!types::floatplanes.contains(model.type) && !shown.contains(model.type)) {
+            shown = shown | TypeSet{model.type};
+            showGate(studio, album, std::string{model.name});
+        }
     showEvacuation(studio, album);
     showInFlight(studio, album);
     showCrash(studio, album);
