@@ -146,6 +146,8 @@ private:
     /// The last bearing assigned while the first point was far enough off to steer by.
     float headingHoldInsideCone_ = 0;
     bool stoppedAtHoldLine_ = false;
+    /// Set by an event after which no other point may fire in the same step.
+    bool eventTestsEnded_ = false;
 };
 
 } // namespace zv

@@ -22,7 +22,10 @@ constexpr int tagArrowNumber(RoutePoint id) {
 
 void AircraftPath::waypointEventsHitTest(Vec3 position) {
     bool anyFired = false;
+    eventTestsEnded_ = false;
     for (const RoutePoint id : eventPoints_) {
+        if (eventTestsEnded_)
+            break;
         Waypoint& waypoint = point(id);
         if (reaches(position, waypoint) && !waypoint.expired && mayFire(id, position.y)) {
             waypoint.expired = true;

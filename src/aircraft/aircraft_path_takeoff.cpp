@@ -50,6 +50,8 @@ void AircraftPath::onRotationPoint(RoutePoint id) {
     if (id == RoutePoint::rotate_s && aircraft->currentEmergency == EmergencyType::blown_tire) {
         aircraft->airportScript->emergency->setUpEmergency();
         aircraft->currentEmergency = EmergencyType::none;
+        // The rejected take-off takes over: nothing further down the runway counts in this step.
+        eventTestsEnded_ = true;
         return;
     }
     if (id == RoutePoint::rotate_s && !types::shortRoll.contains(aircraft->aircraftType))

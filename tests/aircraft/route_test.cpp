@@ -231,6 +231,19 @@ TEST_F(Route, ChosenEmergenciesBeginAtTheirOwnPoints) {
     EXPECT_EQ(emergencies.setUps, 2);
 }
 
+TEST_F(Route, ABlownTyreEndsTheStepsEventsAtTheFirstRotationPoint) {
+    Aircraft& ac = placedAt(here, takeoff, {{Point::rotate_s, here}, {Point::changeArrowDirection1, here}});
+    ac.arrivalOrDeparture = ArrivalOrDeparture::departure;
+    ac.currentEmergency = EmergencyType::blown_tire;
+    stepRoutes();
+    EXPECT_EQ(emergencies.setUps, 1);
+    EXPECT_FALSE(ac.aircraftPath->point(Point::changeArrowDirection1).expired);
+    EXPECT_EQ(ac.arrowDirection, ArrowDirection::down);
+    stepRoutes();
+    EXPECT_EQ(ac.arrowDirection, ArrowDirection::left)
+        << "the points after it get their turn in the next step";
+}
+
 TEST_F(Route, AFireFighterDropsItsWaterAndComesBackToLand) {
     shift.forestFire = tower.add<FakeWildfire>();
     shift.forestFire->fireIntensity = 15;
