@@ -4,6 +4,7 @@
 #include "aircraft/aircraft_path.h"
 #include "engine/chance.h"
 #include "engine/log.h"
+#include "engine/object.h"
 
 #include <algorithm>
 #include <array>
@@ -68,6 +69,8 @@ void serveNextOn(int apron) {
         return;
     Aircraft& ac = **next;
     waiting.erase(next);
+    if (apron == 1)
+        log::debug("waitingAircraftApron1 {}", ac.object().name());
     assignAvailableGate(ac);
     ac.speedAssigned = ac.taxiSpeed;
     log::debug("Line{} waiting aircraft apron {} dealt with, given gate {}", apron == 1 ? 127 : 135, apron,
