@@ -197,6 +197,12 @@ void Emergency::indication() {
     log::debug("indication()");
     airport_.trafficRateHeaderText->colour = colours::red;
     aircraftScript_->aircraftLabelEmrText->text = "EMR";
+    later(2, &Emergency::setIndicationAgain);
+}
+
+void Emergency::setIndicationAgain() {
+    log::debug("setIndicationAgain()");
+    aircraftScript_->aircraftLabelEmrText->text = "EMR";
 }
 
 void Emergency::returnForLanding() {

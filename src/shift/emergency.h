@@ -46,7 +46,9 @@ private:
     Routine notification(std::string text);
     Routine tweet(std::string text);
 
+    /// Marks the tag "EMR", and marks it again a moment later.
     void indication();
+    void setIndicationAgain();
     void returnForLanding();
     void headingChange();
     void callCrashTimerComplete();

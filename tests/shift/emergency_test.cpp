@@ -65,6 +65,24 @@ TEST_F(AnEmergency, NamesTheCallsignOnTheTagAndRaisesTheAlarm) {
     EXPECT_EQ(shift->trafficRateHeaderText->colour, colours::red);
 }
 
+TEST_F(AnEmergency, MarksTheTagAgainTwoSecondsOnButNotOnceItIsOver) {
+    beginEmpty();
+    Aircraft& ac = arrivalWith(fuel);
+    ac.aircraftLabelEmrText->text.clear();
+    rig.wait(1.9f);
+    EXPECT_EQ(ac.aircraftLabelEmrText->text, "");
+    rig.wait(0.2f);
+    EXPECT_EQ(ac.aircraftLabelEmrText->text, "EMR");
+
+    ac.removeExpiredAircraft();
+    Aircraft& next = arrivalWith(fuel);
+    // As a collision would end it.
+    shift->emergencyOver();
+    next.aircraftLabelEmrText->text.clear();
+    rig.wait(3);
+    EXPECT_EQ(next.aircraftLabelEmrText->text, "");
+}
+
 TEST_F(AnEmergency, EndsWithItsFlightAndLeavesTheSlotsNextFlightAlone) {
     beginEmpty();
     Aircraft& ac = arrivalWith(hydraulic);
