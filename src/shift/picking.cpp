@@ -38,6 +38,13 @@ float pickRadius(float distance, bool zoomedIn) {
     return ((far - distance) / 1.1f + least) * (zoomedIn ? 2.0f : 1);
 }
 
+/// Its edges are outside it.
+bool insideHotZone(Vec2 point) {
+    const Area zone = clickScript::hotZone();
+    return point.x > zone.origin.x && point.x < zone.end().x && point.y > zone.origin.y &&
+           point.y < zone.end().y;
+}
+
 Main& dispatcher() {
     return *Main::instance;
 }
@@ -94,7 +101,7 @@ void clickScript::update() {
 void clickScript::onRelease(Vec2 point) {
     // A press on a radar or a window meant neither what lies behind it nor where its drag ends.
     const bool onTheView = !widgets().pressed();
-    if (onTheView && Main::controlRoom == ControlRoom::off && hotZone().contains(point)) {
+    if (onTheView && Main::controlRoom == ControlRoom::off && insideHotZone(point)) {
         if (Aircraft* waiting = longestWaiting()) {
             // This tap names its aircraft, so it takes over from an open panel instead of only closing it.
             main_->closeAircraftPanel();

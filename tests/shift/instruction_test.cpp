@@ -94,6 +94,20 @@ TEST_F(Instructing, TheHotZoneTakesOverWithWhoeverHasWaitedLongestAndButtonsFoll
     EXPECT_EQ(slot(1).flightPhase, requestingTaxi) << "with no panel open, a button instructs nobody";
 }
 
+TEST_F(Instructing, TheHotZoneLeavesOutItsEdges) {
+    begin();
+    const Area zone = clickScript::hotZone();
+    const float y = zone.centre().y;
+    for (const Vec2 edge : {Vec2{zone.origin.x, y}, Vec2{zone.centre().x, zone.origin.y},
+                            Vec2{zone.centre().x, zone.end().y}}) {
+        rig.tap(edge);
+        EXPECT_EQ(selected(), nullptr) << edge.x << ", " << edge.y;
+        rig.wait(0.2f);
+    }
+    rig.tap({zone.origin.x + 1, y});
+    EXPECT_NE(selected(), nullptr);
+}
+
 TEST_F(Instructing, EachPhaseHasItsPanelWithTheStandingClearanceDisabled) {
     using testing::UnorderedElementsAre;
     beginEmpty();
