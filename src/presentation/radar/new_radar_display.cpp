@@ -5,6 +5,8 @@
 #include "aircraft/airport_script.h"
 #include "state/game_manager.h"
 
+#include <cmath>
+
 namespace zv {
 namespace {
 
@@ -20,6 +22,8 @@ constexpr RadarWindow::Keys keys{
 constexpr float lowestShown = 10;
 constexpr float lineThickness = 0.02f;
 constexpr float lineStretchPerUnit = 0.01f;
+/// Degrees to a radian, as the radar rounds them when it turns a leg.
+constexpr float legDegreesPerRadian = 57.3f;
 
 std::span<Waypoint* const> routeShown(const Aircraft& aircraft) {
     if (aircraft.object().active() && aircraft.updatePathDisplay && aircraft.aircraftPath)
@@ -77,7 +81,8 @@ void NewRadarDisplay::setPathLine(Object& line, Vec2 startPos, Vec2 endPos) cons
     const Vec2 b = adjustLinePositionForAirport(endPos);
     line.transform().setLocalPosition({(a + b) / 2.0f, 0});
     line.transform().setLocalScale({lineThickness, glm::distance(a, b) * lineStretchPerUnit, lineThickness});
-    line.transform().setLocalEulerAngles({0, 0, -headingOf(b - a)});
+    const Vec2 along = b - a;
+    line.transform().setLocalEulerAngles({0, 0, -std::atan2(along.x, along.y) * legDegreesPerRadian});
 }
 
 } // namespace zv
