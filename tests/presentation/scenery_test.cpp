@@ -42,9 +42,19 @@ TEST_F(Scenery, WindSockWandersWithinItsRangeEvenInAPause) {
     EXPECT_EQ(least, Vec3(0, 93, 0));
     EXPECT_EQ(most, Vec3(8, 133, 0));
 
+    // Across north: 325 to 5.
     wind.setParams(5, 345, 325);
-    rig.step(10);
-    EXPECT_EQ(object.transform().localEulerAngles().y, 5);
+    bool eastOfNorth = false;
+    bool westOfNorth = false;
+    for (int step = 0; step < 30000; ++step) {
+        rig.step();
+        const float heading = object.transform().localEulerAngles().y;
+        ASSERT_TRUE(heading >= 325 - 0.01f || heading <= 5.01f) << heading;
+        eastOfNorth = eastOfNorth || heading < 4;
+        westOfNorth = westOfNorth || (heading > 326 && heading < 350);
+    }
+    EXPECT_TRUE(eastOfNorth);
+    EXPECT_TRUE(westOfNorth);
 }
 
 TEST_F(Scenery, LightningFlashesInPairsUntilItFindsDryWeather) {

@@ -18,7 +18,9 @@ constexpr float mostBend = 8;
 } // namespace
 
 void Wind::setParams(float mx, float dir, float mn) {
-    max_ = mx;
+    constexpr float fullTurn = 360;
+    // Unwrapped, the top of a range across north would pin the sock there, off the wind, for the whole shift.
+    max_ = mx < mn ? mx + fullTurn : mx;
     direction_ = dir;
     min_ = mn;
 }

@@ -14,7 +14,7 @@ public:
     /// Socks with different seeds do not move in step.
     explicit Wind(std::uint64_t seed) : gusts_(seed) {}
 
-    /// A range that passes north, with `mx` below `mn`, holds the sock at `mx`.
+    /// A range that passes north may come with `mx` wrapped below `mn`; the sock still wanders all of it.
     void setParams(float mx, float dir, float mn) override;
 
 private:
