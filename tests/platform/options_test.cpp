@@ -1,7 +1,9 @@
 #include "platform/options.h"
 
+#include "engine/resources.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace zv {
@@ -47,8 +49,41 @@ TEST_F(OptionsTest, ABadOptionIsOneLineThatNamesIt) {
                                                                    {"--submit-server", "ftp://host"},
                                                                    {"--wings"}})
         expectRefusal(words, words.front());
-    folder.write("config/zorvane/options.ini", "sise=800x600\n");
-    expectRefusal({}, "sise");
+}
+
+TEST_F(OptionsTest, AnOptionsFileLineWithNoOptionIsNamedByFileAndLine) {
+    const std::string file = folder / "config/zorvane/options.ini";
+    for (const auto& [text, refusal] :
+         {std::pair{"size=800x600\n\n# a remark\ncolour=red\n", "line 4: unknown option colour"},
+          {"sise=800x600\n", "line 1: unknown option sise"},
+          {"full-screen=true\n[window]\nsize=800x600\n", "line 2: unknown option window"},
+          {"window.size=800x600\n", "line 1: unknown option window.size"}}) {
+        folder.write("config/zorvane/options.ini", text);
+        const auto exit = std::get<EarlyExit>(parse({}));
+        EXPECT_EQ(exit.code, 2);
+        EXPECT_EQ(exit.message, fmt::format("zorvane: {}, {} (see --help)", file, refusal));
+    }
+}
+
+TEST_F(OptionsTest, ADataFolderThatCannotBeOneIsRefusedAndLeftAlone) {
+    folder.write("file", "kept");
+    folder.write("made/by/hand/x", "");
+    for (const std::string& data : {folder / "file", folder / "file/below"}) {
+        const auto exit = std::get<EarlyExit>(parse({"--data-folder", data.c_str()}));
+        EXPECT_EQ(exit.code, 2);
+        EXPECT_THAT(exit.message, testing::HasSubstr("--data-folder: "));
+        EXPECT_THAT(exit.message, testing::HasSubstr(data));
+
+        folder.write("config/zorvane/options.ini", "data-folder=" + data + "\n");
+        EXPECT_EQ(std::get<EarlyExit>(parse({})).message, exit.message);
+        std::filesystem::remove(folder / "config/zorvane/options.ini");
+    }
+    EXPECT_EQ(readFile(folder / "file"), "kept");
+
+    // A folder that is not there yet is made, one that is there is taken as it is.
+    for (const std::string& data : {folder / "new/data", folder / "made/by/hand"})
+        EXPECT_EQ(std::get<Options>(parse({"--data-folder", data.c_str()})).dataFolder, data);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "new/data"));
 }
 
 TEST_F(OptionsTest, HelpAndVersionEndWell) {

@@ -217,5 +217,19 @@ TEST_F(ProgramTest, SaysInOneLineThatItsAssetsAreMissing) {
     expectRefusal({}, "assets");
 }
 
+// Or every save would fail where the player cannot see it.
+TEST_F(ProgramTest, RefusesADataFolderThatIsAFileAndLeavesTheFileAlone) {
+    const std::string records = folder / "records";
+    folder.write("records", "kept");
+    folder.write(".config/zorvane/options.ini", "data-folder=" + records + "\n");
+    for (const Words& options : {Words{"--data-folder", records}, Words{}}) {
+        Process game = start({}, options);
+        EXPECT_EQ(game.exitCode(), 2);
+        EXPECT_EQ(game.output(),
+                  "zorvane: --data-folder: " + records + " is a file, not a folder (see --help)\n");
+    }
+    EXPECT_EQ(readFile(records), "kept");
+}
+
 } // namespace
 } // namespace zv
