@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <strings.h>
 
 #include <list>
 #include <mutex>
@@ -21,8 +22,13 @@ class Download {
 public:
     Download(std::shared_ptr<WebTransfer> transfer, const WebLimits& limits, CURLM* multi)
         : transfer_(std::move(transfer)), limits_(limits), multi_(multi) {
-        for (const auto& [name, value] : transfer_->headers)
+        for (const auto& [name, value] : transfer_->headers) {
             headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
+            // curl decodes a body only if it was told what the request accepts. The header still goes
+            // out as written, in its place, and curl adds no other.
+            if (strcasecmp(name.c_str(), "Accept-Encoding") == 0)
+                curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, value.c_str());
+        }
 
         curl_easy_setopt(easy_, CURLOPT_URL, transfer_->address.c_str());
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
@@ -30,7 +36,6 @@ public:
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, mostRedirects);
-        curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Or dropping a transfer would wait for its name lookup.

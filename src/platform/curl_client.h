@@ -1,6 +1,7 @@
 /// The network, through libcurl on a thread that starts with the first request. It speaks only http and
-/// https, redirects included, verifies certificates and decodes compressed bodies. Ending it waits for no
-/// server.
+/// https, redirects included, and verifies certificates. A request carries only the headers that it is
+/// given, besides Host and curl's "Accept: */*" where it gives none; a body is decoded if the request
+/// accepted its encoding. Ending it waits for no server.
 #pragma once
 
 #include "engine/web.h"

@@ -10,7 +10,9 @@ namespace zv {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 using Answer = LoopbackServer::Answer;
 using Scheme = LoopbackServer::Scheme;
 
@@ -45,11 +47,18 @@ TEST(CurlClient, SendsQueryAndHeadersFollowsRedirectsAndDecodesBodies) {
         fetch(server.address() + "/moved?name=" + escapeForQuery(name), {}, {{"X-Test", "1"}});
     EXPECT_EQ(response.error, "");
     EXPECT_EQ(response.body, "hello");
-    EXPECT_THAT(server.requests().at(0).query, testing::ElementsAre(testing::Pair("name", name)));
-    EXPECT_EQ(server.requests().at(0).headers.at("X-Test"), "1");
+    EXPECT_THAT(server.requests().at(0).query, ElementsAre(Pair("name", name)));
+    const std::string host = server.address().substr(std::string_view{"http://"}.size());
+    EXPECT_THAT(server.requests().at(0).headers,
+                ElementsAre(Pair("Accept", "*/*"), Pair("Host", host), Pair("X-Test", "1")));
 
-    EXPECT_EQ(fetch(server.address() + "/compressible", {}, {{"Accept-Encoding", "gzip"}}).body,
-              std::string(200'000, 'z'));
+    // Only a request that accepts an encoding gets it, and then sees the body decoded.
+    for (const WebHeaders& headers : {WebHeaders{{"Accept", "text/plain"}, {"Accept-Encoding", "gzip"}}, {}})
+        EXPECT_EQ(fetch(server.address() + "/compressible", {}, headers).body, std::string(200'000, 'z'));
+    EXPECT_THAT(
+        server.requests().at(2).headers,
+        ElementsAre(Pair("Accept", "text/plain"), Pair("Accept-Encoding", "gzip"), Pair("Host", host)));
+    EXPECT_THAT(server.requests().at(3).headers, ElementsAre(Pair("Accept", "*/*"), Pair("Host", host)));
 }
 
 TEST(CurlClient, TrustsOnlyCertificatesThatItCanVerify) {

@@ -13,11 +13,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
-using testing::IsSupersetOf;
 using Answer = LoopbackServer::Answer;
 using Request = LoopbackServer::Request;
 using Scheme = LoopbackServer::Scheme;
-using Header = std::pair<const std::string, std::string>;
 
 /// One run of the program.
 struct Game {
@@ -54,6 +52,14 @@ std::vector<std::string> targetsOf(const LoopbackServer& server) {
     for (const Request& request : server.requests())
         targets.push_back(request.target);
     return targets;
+}
+
+/// Exactly these, and the Host that every request names.
+std::map<std::string, std::string> headersFrom(const LoopbackServer& server,
+                                               std::map<std::string, std::string> headers) {
+    const std::string address = server.address();
+    headers.emplace("Host", address.substr(address.find("//") + 2));
+    return headers;
 }
 
 void landOneAndSubmit(Game& game) {
@@ -117,15 +123,41 @@ TEST(WalkThrough, FromAnEmptyFolderToTheTablesAndThroughTwoRestarts) {
     EXPECT_THAT(targetsOf(plain),
                 ElementsAre("/assets/zvtk_scores/"
                             "receiveData.php?levelmode=203&username=Ann%26Bo&score=1&date=1700000000000"));
-    EXPECT_THAT(plain.requests().at(0).headers, IsSupersetOf<Header>({{"Accept", "*/*"},
-                                                                      {"Accept-Encoding", "gzip, deflate"},
-                                                                      {"User-Agent", "runscope/0.1"}}));
+    EXPECT_EQ(plain.requests().at(0).headers, headersFrom(plain, {{"Accept", "*/*"},
+                                                                  {"Accept-Encoding", "gzip, deflate"},
+                                                                  {"User-Agent", "runscope/0.1"}}));
     const std::string tables = "/assets/zvtk_scores/sendData.php?levelmode=203&days=";
     EXPECT_THAT(targetsOf(secure), ElementsAre(tables + "1", tables + "7", tables + "30"));
     for (const Request& request : secure.requests())
-        EXPECT_THAT(request.headers, IsSupersetOf<Header>({{"Accept", "*/*"},
-                                                           {"Content-Type", "application/json"},
-                                                           {"User-Agent", "runscope/0.1"}}));
+        EXPECT_EQ(request.headers, headersFrom(secure, {{"Accept", "*/*"},
+                                                        {"Content-Type", "application/json"},
+                                                        {"User-Agent", "runscope/0.1"}}));
+}
+
+TEST(WalkThrough, TheNoticeChecksSendNoHeaderOfTheirOwn) {
+    const TempFolder data;
+    const LoopbackServer notices{Scheme::http, [](const Request& request) {
+                                     return Answer{request.path.ends_with("android_available.php") ? "3"
+                                                   : request.path.ends_with("link.php") ? "https://shop.test/"
+                                                                                        : "1700"};
+                                 }};
+    const LoopbackServer pictures{Scheme::https, [](const Request&) { return Answer{"no picture"}; }};
+    Game game{data.path(),
+              {.notices = notices.address(), .noticePicture = pictures.address() + "/new.jpg"},
+              {.certificates = pictures.certificateFile()}};
+    // The new game is only told of a week after the first play.
+    game.shell.now += 8 * 24 * 3600;
+    game.rig.load("Intro");
+    ASSERT_TRUE(
+        game.waitFor([&] { return notices.requests().size() == 4 && pictures.requests().size() == 1; }));
+
+    EXPECT_THAT(targetsOf(notices),
+                ElementsAre("/tmp/zv3d_updateAvailable.php", "/tmp/zv3d_updateAvailable.php",
+                            "/tmp/zv3d2_available/android_available.php",
+                            "/tmp/zv3d2_available/android_link.php"));
+    for (const LoopbackServer* server : {&notices, &pictures})
+        for (const Request& request : server->requests())
+            EXPECT_EQ(request.headers, headersFrom(*server, {{"Accept", "*/*"}})) << request.target;
 }
 
 /// With every server at this address, the way from the menu through a submission to the tables and back.

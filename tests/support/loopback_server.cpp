@@ -4,6 +4,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <set>
+
 namespace zv {
 namespace {
 
@@ -27,14 +29,17 @@ std::unique_ptr<httplib::Server> makeSecureServer(const std::string& certificate
     return std::make_unique<httplib::SSLServer>(x509, key.get());
 }
 
+/// The server adds these of its own.
+const std::set<std::string> addressHeaders{"LOCAL_ADDR", "LOCAL_PORT", "REMOTE_ADDR", "REMOTE_PORT"};
+
 } // namespace
 
 struct LoopbackServer::State {
     void serve(const httplib::Request& raw, httplib::Response& response) {
-        const Request request{raw.path,
-                              raw.target,
-                              {raw.params.begin(), raw.params.end()},
-                              {raw.headers.begin(), raw.headers.end()}};
+        Request request{raw.path, raw.target, {raw.params.begin(), raw.params.end()}, {}};
+        for (const auto& [name, value] : raw.headers)
+            if (!addressHeaders.contains(name))
+                request.headers.emplace(name, value);
         {
             const std::scoped_lock lock{mutex};
             requests.push_back(request);

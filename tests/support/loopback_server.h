@@ -20,6 +20,7 @@ public:
         /// The path and the query, just as they were sent.
         std::string target;
         std::map<std::string, std::string> query;
+        /// Just those that the client sent.
         std::map<std::string, std::string> headers;
     };
 
