@@ -3,8 +3,8 @@
 namespace zv::lab {
 
 std::vector<Command> allCommands() {
-    return {routesCommand, flyCommand,    playCommand,   shotsCommand,
-            benchCommand,  monkeyCommand, memoryCommand, menuPicturesCommand};
+    return {routesCommand, flyCommand,    playCommand,         shotsCommand,         benchCommand,
+            monkeyCommand, memoryCommand, menuPicturesCommand, readmePicturesCommand};
 }
 
 } // namespace zv::lab

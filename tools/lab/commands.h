@@ -13,6 +13,7 @@ extern const Command benchCommand;
 extern const Command monkeyCommand;
 extern const Command memoryCommand;
 extern const Command menuPicturesCommand;
+extern const Command readmePicturesCommand;
 
 std::vector<Command> allCommands();
 

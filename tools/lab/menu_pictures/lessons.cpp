@@ -4,119 +4,19 @@
 #include "aircraft/aircraft.h"
 #include "aircraft/aircraft_path.h"
 #include "engine/ui/rect.h"
+#include "lab/menu_pictures/shoot.h"
 #include "lab/play/busy_shift.h"
-#include "lab/studio.h"
 #include "shift/emergency.h"
 #include "shift/kingston_jamaica.h"
-#include "shift/main.h"
-#include "state/enum_set.h"
 
 namespace zv::lab {
 namespace {
 
 using enum FlightPhase;
-using Wanted = std::function<bool(const Aircraft&)>;
 
-/// At this width the interface has nearly the proportions that it has on the smallest screen.
-const Int2 screenSize{2880, 1620};
+/// Of the `shootingScreen`.
 const Vec2 pageCrop{1728, 972};
 const Vec2 stepCrop{1380, 1035};
-constexpr float widestKept = 1536;
-
-/// Large enough to be seen well.
-constexpr TypeSet airliners{AircraftType::B747, AircraftType::B777, AircraftType::B787,
-                            AircraftType::B767, AircraftType::B757, AircraftType::A340,
-                            AircraftType::A320, AircraftType::B737, AircraftType::MD11};
-constexpr float longestWait = 900;
-
-Area around(Area a, Area b) {
-    const Vec2 least = glm::min(a.origin, b.origin);
-    return {least, glm::max(a.end(), b.end()) - least};
-}
-
-Area widget(std::string_view path) {
-    return requireObject(path).require<Rect>().onScreen();
-}
-
-Area widgets(std::string_view first, std::string_view last) {
-    return around(widget(first), widget(last));
-}
-
-Area onScreen(const Aircraft& aircraft) {
-    constexpr float halfLength = 48;
-    const Camera& view = Camera::main();
-    const Vec3 middle = aircraft.transform().position() + Vec3{0, 12, 0};
-    const Vec2 centre = view.worldToScreen(middle);
-    const float reach = glm::distance(centre, Vec2{view.worldToScreen(middle + axisY * halfLength)});
-    const Vec2 half = glm::max(Vec2{reach, reach * 0.45f}, Vec2{50, 30});
-    return {centre - half, 2.0f * half};
-}
-
-/// The aircraft, its tag and its open panel.
-Area withTag(const Aircraft& aircraft, std::string_view panel) {
-    const Area tag = aircraft.aircraftLabel->child("DataTagPanel").require<Rect>().onScreen();
-    return around(around(onScreen(aircraft), tag), widget(panel));
-}
-
-/// So that `subject` is in the middle of it, as far as the screen allows.
-Area cropAround(Area subject, Vec2 size) {
-    return {glm::round(glm::clamp(subject.centre() - size / 2.0f, Vec2{0}, screen().size() - size)), size};
-}
-
-class Shoot {
-public:
-    Shoot(Portfolio& portfolio, Airport airport)
-        : portfolio_(portfolio), studio_(screenSize),
-          shift_(studio_, {.airport = airport, .pattern = TrafficPattern::PatternB}) {}
-
-    PlayedShift& shift() { return shift_; }
-
-    /// Lets the shift run, with the controller at work or not, until there is such an airliner.
-    Aircraft& waitFor(const Wanted& wanted, bool controlled = false) {
-        Aircraft* found = nullptr;
-        const auto look = [&] {
-            for (const Ref<Aircraft>& aircraft : shift_.controller().aircraftScriptList)
-                if (!found && aircraft->live() && airliners.contains(aircraft->aircraftType) &&
-                    wanted(*aircraft))
-                    found = aircraft.get();
-            return found != nullptr;
-        };
-        if (!(controlled ? shift_.play(longestWait, look) : studio_.waitUntil(look, longestWait)))
-            throw std::runtime_error("the shift never came to the moment of a lesson");
-        return *found;
-    }
-
-    /// Turns the tower view so that the aircraft is at that share of the screen, and so many units fill its
-    /// height.
-    void watch(const Aircraft& aircraft, Vec2 share, float span) {
-        Main::instance->closeAircraftPanel();
-        studio_.wait(0.4f);
-        Camera& view = Camera::main();
-        const Vec3 sight = aircraft.transform().position() - view.transform().position();
-        view.fieldOfView = std::clamp(span / glm::length(sight) * radToDeg, 15.0f, 50.0f);
-        const Vec2 turn = (share - 0.5f) * Vec2{view.aspect(), 1} * view.fieldOfView;
-        const Vec3 straight = toEuler(lookRotation(sight));
-        view.transform().setEulerAngles({straight.x + turn.y, straight.y - turn.x, 0});
-        studio_.wait(0.2f);
-    }
-
-    void pick(Aircraft& aircraft) {
-        Main::instance->openAircraftPanel(aircraft, onScreen(aircraft).centre());
-        studio_.step(3);
-    }
-
-    void take(const std::string& name, Area crop, const Spots& spots) {
-        for (const char* passing : {"achievementNotification", "zorTweets"})
-            requireObject(passing).setActive(false);
-        portfolio_.addLesson(name, studio_.capture(), crop,
-                             static_cast<int>(std::min(crop.size.x, widestKept)), spots);
-    }
-
-private:
-    Portfolio& portfolio_;
-    Studio studio_;
-    PlayedShift shift_;
-};
 
 void takeDeparture(Portfolio& portfolio) {
     Shoot shoot{portfolio, Airport::KingstonJamaica};

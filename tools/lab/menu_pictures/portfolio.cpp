@@ -61,6 +61,10 @@ void Portfolio::add(const std::string& name, const Picture& picture, int width) 
     ++count_;
 }
 
+void Portfolio::add(const std::string& name, const Picture& picture, Area crop, int width) {
+    add(name, cropped(picture, crop), width);
+}
+
 void Portfolio::addBlurred(const std::string& name, const Picture& picture) {
     constexpr int detail = 200;
     constexpr int width = 1280;
@@ -83,7 +87,7 @@ void Portfolio::addLesson(const std::string& name, const Picture& picture, Area 
     }
     spots_ +=
         fmt::format("{}  \"{}\": {{\n{}\n  }}", spots_.empty() ? "" : ",\n", name, fmt::join(lines, ",\n"));
-    add(name, cropped(picture, crop), width);
+    add(name, picture, crop, width);
 }
 
 void Portfolio::saveSpots() const {

@@ -1,4 +1,5 @@
-/// Where `lab menu-pictures` puts the pictures that the menus show of the game.
+/// Where `lab menu-pictures` puts the pictures that the menus show of the game, and `lab readme-pictures`
+/// those that the README shows.
 #pragma once
 
 #include "engine/picture.h"
@@ -18,9 +19,11 @@ public:
 
     /// Each writes "<name>.jpg", scaled to `width`, and throws `std::runtime_error` if it cannot.
     void add(const std::string& name, const Picture& picture, int width);
-    void addBlurred(const std::string& name, const Picture& picture);
-    /// Only `crop` of a picture of the screen. Throws too if a spot lies outside it.
+    /// Only `crop` of a picture of the screen.
+    void add(const std::string& name, const Picture& picture, Area crop, int width);
+    /// The same, with the spots that a lesson points to. Throws too if a spot lies outside it.
     void addLesson(const std::string& name, const Picture& picture, Area crop, int width, const Spots& spots);
+    void addBlurred(const std::string& name, const Picture& picture);
 
     /// Writes "spots.json" for the lessons added so far.
     void saveSpots() const;
