@@ -13,6 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using Answer = LoopbackServer::Answer;
 using Request = LoopbackServer::Request;
 using Scheme = LoopbackServer::Scheme;
@@ -145,16 +146,18 @@ TEST(WalkThrough, TheNoticeChecksSendNoHeaderOfTheirOwn) {
     Game game{data.path(),
               {.notices = notices.address(), .noticePicture = pictures.address() + "/new.jpg"},
               {.certificates = pictures.certificateFile()}};
+    ASSERT_TRUE(game.waitFor([&] { return notices.requests().size() == 1; }));
     // The new game is only told of a week after the first play.
     game.shell.now += 8 * 24 * 3600;
     game.rig.load("Intro");
     ASSERT_TRUE(
         game.waitFor([&] { return notices.requests().size() == 4 && pictures.requests().size() == 1; }));
 
+    // The checks run side by side.
     EXPECT_THAT(targetsOf(notices),
-                ElementsAre("/tmp/zv3d_updateAvailable.php", "/tmp/zv3d_updateAvailable.php",
-                            "/tmp/zv3d2_available/android_available.php",
-                            "/tmp/zv3d2_available/android_link.php"));
+                UnorderedElementsAre("/tmp/zv3d_updateAvailable.php", "/tmp/zv3d_updateAvailable.php",
+                                     "/tmp/zv3d2_available/android_available.php",
+                                     "/tmp/zv3d2_available/android_link.php"));
     for (const LoopbackServer* server : {&notices, &pictures})
         for (const Request& request : server->requests())
             EXPECT_EQ(request.headers, headersFrom(*server, {{"Accept", "*/*"}})) << request.target;
