@@ -48,7 +48,7 @@ TEST(CurlClient, SendsQueryAndHeadersFollowsRedirectsAndDecodesBodies) {
     EXPECT_EQ(response.error, "");
     EXPECT_EQ(response.body, "hello");
     EXPECT_THAT(server.requests().at(0).query, ElementsAre(Pair("name", name)));
-    const std::string host = server.address().substr(std::string_view{"http://"}.size());
+    const std::string host = server.host();
     EXPECT_THAT(server.requests().at(0).headers,
                 ElementsAre(Pair("Accept", "*/*"), Pair("Host", host), Pair("X-Test", "1")));
 

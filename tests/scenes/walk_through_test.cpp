@@ -58,8 +58,7 @@ std::vector<std::string> targetsOf(const LoopbackServer& server) {
 /// Exactly these, and the Host that every request names.
 std::map<std::string, std::string> headersFrom(const LoopbackServer& server,
                                                std::map<std::string, std::string> headers) {
-    const std::string address = server.address();
-    headers.emplace("Host", address.substr(address.find("//") + 2));
+    headers.emplace("Host", server.host());
     return headers;
 }
 

@@ -9,7 +9,7 @@
 namespace zv {
 namespace {
 
-constexpr const char* host = "127.0.0.1";
+constexpr const char* loopbackHost = "127.0.0.1";
 
 std::unique_ptr<httplib::Server> makeSecureServer(const std::string& certificateFile) {
     constexpr long hour = 3600;
@@ -19,7 +19,7 @@ std::unique_ptr<httplib::Server> makeSecureServer(const std::string& certificate
     X509_gmtime_adj(X509_getm_notBefore(x509), -hour);
     X509_gmtime_adj(X509_getm_notAfter(x509), hour);
     X509_NAME_add_entry_by_txt(X509_get_subject_name(x509), "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>(host), -1, -1, 0);
+                               reinterpret_cast<const unsigned char*>(loopbackHost), -1, -1, 0);
     X509_set_issuer_name(x509, X509_get_subject_name(x509));
     X509_set_pubkey(x509, key.get());
     X509_sign(x509, key.get(), EVP_sha256());
@@ -83,7 +83,7 @@ LoopbackServer::LoopbackServer(Scheme scheme, std::function<Answer(const Request
     state.server->set_keep_alive_max_count(1);
     state.server->Get(".*",
                       [&state](const auto& request, auto& response) { state.serve(request, response); });
-    state.port = state.server->bind_to_any_port(host);
+    state.port = state.server->bind_to_any_port(loopbackHost);
     if (state.port < 0)
         throw std::runtime_error("cannot listen on the loopback address");
     state.thread = std::thread{[&state] { state.server->listen_after_bind(); }};
@@ -99,8 +99,11 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::address() const {
-    return std::string{state_->scheme == Scheme::https ? "https://" : "http://"} + host + ':' +
-           std::to_string(state_->port);
+    return (state_->scheme == Scheme::https ? "https://" : "http://") + host();
+}
+
+std::string LoopbackServer::host() const {
+    return std::string{loopbackHost} + ':' + std::to_string(state_->port);
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {

@@ -45,6 +45,8 @@ public:
 
     /// Scheme, host and port.
     std::string address() const;
+    /// Host and port, as a request's Host header names them.
+    std::string host() const;
     /// Of an HTTPS server: the certificate that it signed for itself.
     std::string certificateFile() const { return folder_ / "certificate.pem"; }
     std::vector<Request> requests() const;
