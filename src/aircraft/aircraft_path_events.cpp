@@ -54,7 +54,6 @@ bool AircraftPath::mayFire(RoutePoint id, float height) const {
     switch (id) {
     case ld:
     case rd:
-    case delayDeceleration:
     case goAroundEndOfPath:
     case downwind:
     case drop:
@@ -69,6 +68,9 @@ bool AircraftPath::mayFire(RoutePoint id, float height) const {
     case final3: return !phases::climbing.contains(phase);
     // One that has lost its route may wander over the threshold from any side, and would never find the exit.
     case threshold: return phase == FlightPhase::final && !waypointList.empty();
+    // Only an aircraft on its way down the runway has landed. One that passes over the point, on its circuit,
+    // in a runway change or too high at the threshold, leaves it for its landing.
+    case delayDeceleration: return phases::rollingOut.contains(phase);
     case pastHoldForOther:
     case pastHoldForOther1:
     case pastHoldForOther2:

@@ -39,9 +39,10 @@ void AircraftPath::onThreshold() {
 }
 
 void AircraftPath::onDelayDeceleration() {
-    aircraft->airportScript->adjustLandings(1);
-    if (!phases::rollingOut.contains(aircraft->flightPhase))
-        return;
+    AirportScript& shift = *aircraft->airportScript;
+    shift.adjustLandings(1);
+    if (shift.landingCounted)
+        shift.landingCounted(*aircraft);
     aircraft->setHeading(runwayAlignment);
     detectionDistance *= touchdownBoxShare;
     if (aircraft->currentEmergency == EmergencyType::runway_excursion)

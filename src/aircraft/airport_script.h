@@ -7,6 +7,7 @@
 #include "state/enums.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace zv {
@@ -55,6 +56,9 @@ public:
 
     /// The side that each of the six tag-arrow points gave last, so that neighbours in a queue alternate.
     std::array<ArrowDirection, 6> arrowDirection{};
+
+    /// Told of each landing as it is counted, with the aircraft that made it, for whoever watches a shift.
+    std::function<void(const Aircraft&)> landingCounted;
 
     // Counters.
     virtual void adjustScore(float /*value*/) {}

@@ -172,6 +172,21 @@ TEST_F(Instructions, AGoAroundLeftToRunCostsAThousandPoints) {
     EXPECT_EQ(shift.landings, 0);
 }
 
+TEST_F(Instructions, AnArrivalLeftWaitingForANewRunwayIsCountedOnlyWhenItLands) {
+    Aircraft& ac = arrival();
+    ASSERT_TRUE(runUntil([&] { return !ac.updatePathDisplay; }));
+    ac.flightPhase = runwayChange;
+    ASSERT_TRUE(runUntil([&] { return ac.transform().position().x > 2400; }));
+    EXPECT_EQ(ac.flightPhase, runwayChange);
+    EXPECT_GT(ac.transform().position().y, 200);
+    EXPECT_EQ(shift.landings, 0);
+
+    ac.assignArrivalRunway(1);
+    ASSERT_TRUE(reaches(ac, taxiIn));
+    ASSERT_TRUE(reaches(ac, loading));
+    EXPECT_EQ(shift.landings, 1);
+}
+
 TEST_F(Instructions, TheFlareIsTooLateToGoAround) {
     Aircraft& ac = arrival();
     ASSERT_TRUE(reaches(ac, flare));

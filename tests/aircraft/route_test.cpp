@@ -125,6 +125,9 @@ TEST_F(Route, EventsObeyTheirPhaseAndHeight) {
              {Point::threshold, final, 45, true, flare},
              {Point::threshold, final, 200, true, goAround},
              {Point::threshold, final, 201, true, final},
+             {Point::delayDeceleration, runwayChange, 800, false, runwayChange},
+             {Point::delayDeceleration, final, 300, false, final},
+             {Point::delayDeceleration, flare, 20, true, flare},
              {Point::exit, landingRoll, 0, true, taxiIn},
              {Point::exit, flare, 1, false, flare},
              {Point::makeAircraftATaxiShort, taxiIn, 0, true, taxiShort},
@@ -159,6 +162,19 @@ TEST_F(Route, APointFiresOnceEvenIfItIsNotInTheListAndNeverDuringAReplay) {
     EXPECT_EQ(ac.heading, ToyRoutes::runwayHeading);
     stepRoutes();
     EXPECT_EQ(shift.landings, 1);
+}
+
+TEST_F(Route, APassOverheadLeavesTheLandingToBeCountedWhenTheAircraftComesDown) {
+    Aircraft& ac = placedAt(above(480), downWind, {{Point::delayDeceleration, here}, farNorth});
+    stepRoutes();
+    EXPECT_EQ(shift.landings, 0);
+    EXPECT_NE(ac.heading, ToyRoutes::runwayHeading);
+    ac.transform().setPosition(above(10));
+    ac.flightPhase = flare;
+    stepRoutes();
+    stepRoutes();
+    EXPECT_EQ(shift.landings, 1);
+    EXPECT_EQ(ac.heading, ToyRoutes::runwayHeading);
 }
 
 TEST_F(Route, AnEarlyExitTakesOverTheExitsEvent) {

@@ -1,4 +1,10 @@
+#include "engine/json.h"
+#include "lab/commands.h"
 #include "support/shift_fixture.h"
+#include "support/temp_folder.h"
+
+#include <fstream>
+#include <map>
 
 namespace zv::lab {
 namespace {
@@ -41,6 +47,51 @@ TEST_F(APlayedShift, AnAircraftIsStuckOnlyIfNoClearanceWouldMoveIt) {
     using testing::HasSubstr;
     EXPECT_THAT(watch.stuck(),
                 testing::UnorderedElementsAre(HasSubstr("slot 26 B737"), HasSubstr("slot 27 B737")));
+}
+
+// At Vancouver some circuits pass over the runway where its landings are counted, before the aircraft comes
+// round to land on it: only the landing counts.
+TEST(Trace, HasALineForEachLandingAsItIsCountedAndOneForEachAircraftThatComesDown) {
+    const TempFolder folder;
+    Arguments arguments;
+    for (const Command::Option& option : playCommand.options)
+        arguments.values[option.name] = option.fallback ? option.fallback : "";
+    for (const auto& [name, value] : {std::pair{"airport", "Vancouver"},
+                                      {"pattern", "A"},
+                                      {"mode", "continuousPlay"},
+                                      {"minutes", "25"},
+                                      {"seed", "1"},
+                                      {"controller", "reckless"}})
+        arguments.values[name] = value;
+    arguments.values["trace"] = folder / "trace";
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(playCommand.run(arguments));
+    testing::internal::GetCapturedStdout();
+
+    std::ifstream trace{folder / "trace"};
+    int landings = 0;
+    int roundTrips = 0;
+    // For each slot that is between the flare and the taxi to its gate, the landings counted since the flare.
+    std::map<int, int> landingsOf;
+    for (std::string line; std::getline(trace, line);) {
+        const JsonValue entry = JsonValue::parse(line, "trace");
+        const int slot = entry["slot"].integer();
+        const std::string& phase = entry["phase"].text();
+        if (entry.find("event")) {
+            EXPECT_THAT(phase, testing::AnyOf("flare", "landingRoll")) << line;
+            ++landings;
+            EXPECT_TRUE(landingsOf.contains(slot)) << line;
+            ++landingsOf[slot];
+        } else if (phase == "flare") {
+            landingsOf[slot] = 0;
+        } else if (phase == "taxiIn" && landingsOf.contains(slot)) {
+            EXPECT_EQ(landingsOf[slot], 1) << line;
+            ++roundTrips;
+            landingsOf.erase(slot);
+        }
+    }
+    EXPECT_EQ(landings, Stats::sessionLandings);
+    EXPECT_GE(roundTrips, 20);
 }
 
 } // namespace

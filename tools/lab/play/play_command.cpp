@@ -19,12 +19,17 @@ namespace {
 
 constexpr double recentSeconds = 600;
 
-/// Writes a line whenever an aircraft changes phase or route, or leaves play.
+/// Writes a line whenever an aircraft changes phase or route, or leaves play, and one with "event": "landing"
+/// at the moment that a landing is counted.
 class Trace {
 public:
     explicit Trace(const std::string& path) : file_(path) {
         if (!file_)
             throw std::runtime_error("cannot write " + path);
+    }
+
+    void watch(AirportScript& shift) {
+        shift.landingCounted = [this](const Aircraft& ac) { write(ac, R"(, "event": "landing")"); };
     }
 
     void look(const AirportScript& shift) {
@@ -45,17 +50,18 @@ private:
         bool operator==(const State&) const = default;
     };
 
-    void write(const Aircraft& ac) {
+    void write(const Aircraft& ac, std::string_view extra = "") {
         const Vec3 at = ac.transform().position();
         const std::string_view phase = ac.object().active() ? nameOf(ac.flightPhase)
                                        : ac.crashed         ? "crashed"
                                                             : "gone";
         file_ << fmt::format(
             R"({{"time": {:.2f}, "slot": {}, "callsign": "{}", "type": "{}", "phase": "{}", )"
-            R"("route": "{}", "emergency": "{}", "position": [{:.1f}, {:.1f}, {:.1f}]}})"
+            R"("route": "{}", "emergency": "{}", "position": [{:.1f}, {:.1f}, {:.1f}]{}}})"
             "\n",
             gameClock().preciseTime(), ac.arrayPos, ac.callsign, nameOf(ac.aircraftType), phase,
-            ac.aircraftPath ? ac.aircraftPath->path : "", nameOf(ac.currentEmergency), at.x, at.y, at.z);
+            ac.aircraftPath ? ac.aircraftPath->path : "", nameOf(ac.currentEmergency), at.x, at.y, at.z,
+            extra);
     }
 
     std::ofstream file_;
@@ -100,7 +106,9 @@ bool play(const Arguments& arguments) {
 
     Rig rig{{.seed = static_cast<std::uint64_t>(arguments.integer("seed"))}};
     PlayedShift shift{rig, choices, style};
-    const KingstonJamaica& controller = shift.controller();
+    KingstonJamaica& controller = shift.controller();
+    if (trace)
+        trace->watch(controller);
     const double start = gameClock().preciseTime();
     std::vector<double> movementTimes;
 
@@ -143,7 +151,8 @@ const Command playCommand{
      {"minutes", "Of game time"},
      {"seed", "One seed, one outcome"},
      {"controller", "careful or reckless", "careful"},
-     {"trace", "A file for a JSON line at each change of an aircraft's phase or route", ""}},
+     {"trace", "A file for a JSON line at each change of an aircraft's phase or route, and at each landing",
+      ""}},
     play};
 
 } // namespace zv::lab
