@@ -142,8 +142,8 @@ void buildControlsPage(Object& root) {
              "Text (1)"},
         Note{"radars",
              "THE RADARS",
-             "Sky and ground. Tap a target to pick it. On the ground, red wants a runway and orange a "
-             "clearance. Drag to move, or to resize.",
+             "Sky and ground. Tap a target to pick it. On the ground, red wants a runway; orange waits for "
+             "a clearance or a gate. Drag to move or resize.",
              {},
              "Text (2)"},
         Note{"toolbar",
@@ -222,15 +222,16 @@ void buildDeparturesPage(Object& root) {
 void buildScoringPage(Object& root) {
     static constexpr std::array notes{
         Note{"score", "POINTS",
-             "A landing or a take-off is worth up to 1000. Each second that its aircraft is kept waiting "
-             "costs 10, down to 200."},
+             "A landing or a take-off is worth up to 1000, less 10 for each second its aircraft waits, down "
+             "to 200. A go-around that flies away costs 1000."},
         Note{"stress", "STRESS",
              "It climbs with waiting aircraft, go-arounds and crashes, and eases while traffic flows."},
         Note{"emergency", "EMERGENCIES",
              "Marked EMR, and yellow on the radar. Some have only three minutes: make it FASTER, and keep "
              "its runway free."},
         Note{nullptr, "CRASHES",
-             "Slow aircraft give way to each other. Fast ones collide, which ends most kinds of shift.",
+             "Slow aircraft give way to each other. Fast ones collide, which costs 2000 and ends most "
+             "kinds of shift.",
              Icon::warning},
         Note{nullptr, "AWARDS", "A medal for each mode, and a star for all four.", Icon::emojiEvents,
              "Text (5)"},
