@@ -1,5 +1,5 @@
-/// The ground radar: the traffic on and just above the airfield. Red asks for taxi, and orange stands waiting
-/// for a clearance.
+/// The ground radar: the traffic on and just above the airfield. Red asks for taxi, and orange has stopped of
+/// its own accord, to wait for a clearance or for a gate to come free.
 #pragma once
 
 #include "presentation/radar/radar_scope.h"
